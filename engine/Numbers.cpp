@@ -1,0 +1,42 @@
+#include "engine/Numbers.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/Failure.h"
+#include "platform/Text.h"
+
+namespace tarvoline {
+
+std::int16_t ReadInt16(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    std::string_view digits = trimmed;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.front() == '+') {
+        throw Failure("'" + std::string(text) + "' is not a number");
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc::result_out_of_range ||
+        (error == std::errc() && (value < std::numeric_limits<std::int16_t>::min() ||
+                                  value > std::numeric_limits<std::int16_t>::max()))) {
+        throw Failure("'" + std::string(text) + "' does not fit a 16-bit integer");
+    }
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        throw Failure("'" + std::string(text) + "' is not a number");
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+std::string FormatSequenceNumber(int number) {
+    std::string digits = std::to_string(std::abs(number));
+    if (digits.size() < 3) {
+        digits.insert(0, 3 - digits.size(), '0');
+    }
+    return number < 0 ? "-" + digits : digits;
+}
+
+}  // namespace tarvoline

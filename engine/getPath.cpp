@@ -1,0 +1,160 @@
+#include "engine/getPath.h"
+
+#include <cstdio>
+
+#include "engine/CalendarDate.h"
+#include "engine/Numbers.h"
+#include "platform/Failure.h"
+#include "platform/PathSeparator.h"
+
+namespace tarvoline {
+
+namespace {
+
+std::size_t Utf8Length(unsigned char lead) {
+    if (lead >= 0xF0) {
+        return 4;
+    }
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    if (lead >= 0xC0) {
+        return 2;
+    }
+    return 1;
+}
+
+std::string SeparatorIf(const FrmMainControls& form, const CheckBox& place) {
+    return place.checked() ? GetSeparator(form) : std::string();
+}
+
+std::string TwoDigits(int value) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", value % 100);
+    return digits;
+}
+
+// Codes are matched longest first; every other character stands for itself.
+std::string ApplyDatePattern(const std::string& pattern, const CalendarDate& date) {
+    std::string out;
+    for (std::size_t at = 0; at < pattern.size();) {
+        if (pattern.compare(at, 4, "yyyy") == 0) {
+            char year[16];
+            std::snprintf(year, sizeof year, "%04d", date.year);
+            out += year;
+            at += 4;
+        } else if (pattern.compare(at, 2, "yy") == 0) {
+            out += TwoDigits(date.year);
+            at += 2;
+        } else if (pattern.compare(at, 2, "mm") == 0) {
+            out += TwoDigits(date.month);
+            at += 2;
+        } else if (pattern.compare(at, 2, "dd") == 0) {
+            out += TwoDigits(date.day);
+            at += 2;
+        } else {
+            out += pattern[at++];
+        }
+    }
+    return out;
+}
+
+std::string ApplyTimePattern(const std::string& pattern, const LocalDateTime& time) {
+    std::string out;
+    for (std::size_t at = 0; at < pattern.size();) {
+        if (pattern.compare(at, 2, "hh") == 0) {
+            out += TwoDigits(time.hour);
+            at += 2;
+        } else if (pattern.compare(at, 2, "mm") == 0) {
+            out += TwoDigits(time.minute);
+            at += 2;
+        } else if (pattern.compare(at, 2, "ss") == 0) {
+            out += TwoDigits(time.second);
+            at += 2;
+        } else {
+            out += pattern[at++];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string GetSeparator(const FrmMainControls& form) {
+    const std::string text = form.cmbKugiri.text();
+    if (text.empty()) {
+        return {};
+    }
+    return text.substr(0, Utf8Length(static_cast<unsigned char>(text.front())));
+}
+
+std::int16_t GetDayOffset(const FrmMainControls& form) {
+    switch (form.cmbSetDate.listIndex()) {
+        case 1:
+            return -1;
+        case 2:
+            return 1;
+        case 3: {
+            const std::int16_t count = ReadInt16(form.txtDate.text());
+            if (count == INT16_MIN) {
+                throw Failure("day count does not fit a 16-bit integer");
+            }
+            return static_cast<std::int16_t>(-count);
+        }
+        case 4:
+            return ReadInt16(form.txtDate.text());
+        default:
+            return 0;
+    }
+}
+
+std::string BuildDatePattern(const FrmMainControls& form) {
+    const std::string s = SeparatorIf(form, form.chkKugiriYMD);
+    switch (form.cmbDateFormat.listIndex()) {
+        case 0:
+            return "yyyy" + s + "mm" + s + "dd";
+        case 1:
+            return "yyyy" + s + "mm";
+        case 2:
+            return "mm" + s + "dd";
+        case 3:
+            return "yy" + s + "mm" + s + "dd";
+        case 4:
+            return "yy" + s + "mm";
+        default:
+            return {};
+    }
+}
+
+std::string BuildTimePattern(const FrmMainControls& form) {
+    const std::string t = SeparatorIf(form, form.chkKugiriHMS);
+    switch (form.cmbTimeFormat.listIndex()) {
+        case 0:
+            return "hh" + t + "mm" + t + "ss";
+        case 1:
+            return "hh" + t + "mm";
+        default:
+            return {};
+    }
+}
+
+std::string GetFolderName(const FrmMainControls& form, const Clock& clock) {
+    const std::int16_t offset = GetDayOffset(form);
+    const std::string datePattern = BuildDatePattern(form);
+    const LocalDateTime now = clock.now();
+    const CalendarDate date = CalendarDate{now.year, now.month, now.day}.shifted(offset);
+    std::string name = ApplyDatePattern(datePattern, date);
+    if (!form.OptDateTime(1).value()) {
+        return name;
+    }
+    const std::string timePattern = BuildTimePattern(form);
+    name += SeparatorIf(form, form.chkKugiriDT);
+    name += ApplyTimePattern(timePattern, now);
+    return name;
+}
+
+std::string GetDesktopPath(const DesktopFolder& desktop) {
+    return desktop.locate().value_or(std::string()) + kPathSeparator;
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,12 @@
+#include "platform/form/Form.h"
+
+namespace tarvoline {
+
+void Form::setFocus(Control& control) {
+    focused_ = &control;
+    if (focusObserver_) {
+        focusObserver_(control);
+    }
+}
+
+}  // namespace tarvoline

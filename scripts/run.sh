@@ -1,0 +1,8 @@
+#!/bin/sh
+# Starts the program that was just built, when there is a graphical session to show it in.
+set -eu
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Tarvoline needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+    exit 1
+fi
+exec "$@"

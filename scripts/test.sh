@@ -1,0 +1,39 @@
+#!/bin/bash
+# Builds with warnings as errors and runs every test through CTest: once in the normal build,
+# once more for the toolkit-free tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Ends with one line "N passed, M failed".
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+jobs=$(nproc)
+passed=0
+failed=0
+
+run_suite() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    local log="$dir/ctest.log"
+    set +e
+    ctest --test-dir "$dir" -j "$jobs" --output-on-failure 2>&1 | tee "$log"
+    set -e
+    local summary total bad
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" || true)
+    if [ -z "$summary" ]; then
+        echo "$dir: CTest gave no summary" >&2
+        failed=$((failed + 1))
+        return
+    fi
+    bad=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests? failed.*/\1/')
+    total=$(echo "$summary" | sed -E 's/.*out of ([0-9]+).*/\1/')
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+}
+
+run_suite build -DTARVOLINE_WITH_QT=ON -DTARVOLINE_SANITIZE=OFF
+run_suite build-sanitize -DTARVOLINE_SANITIZE=ON -DTARVOLINE_WITH_QT=OFF
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

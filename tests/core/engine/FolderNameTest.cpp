@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/getPath.h"
+#include "platform/Failure.h"
+#include "support/FakeServices.h"
+#include "support/LoadedControls.h"
+
+namespace tarvoline::test {
+namespace {
+
+constexpr LocalDateTime kMarchFirst2004{2004, 3, 1, 9, 7, 3};
+
+struct NameCase {
+    const char* label;
+    int nameMode;
+    int dateChoice;
+    const char* dayCount;
+    int dateFormat;
+    int timeFormat;
+    const char* checked;  // any of Y (YMD), H (HMS), D (DT)
+    int separator;        // index in cmbKugiri, -1 for an empty text
+    LocalDateTime now;
+    const char* expected;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+void Apply(LoadedControls& form, const NameCase& c) {
+    form.OptDateTime(c.nameMode).setValue(true);
+    form.cmbSetDate.setListIndex(c.dateChoice);
+    form.txtDate.setText(c.dayCount);
+    form.cmbDateFormat.setListIndex(c.dateFormat);
+    form.cmbTimeFormat.setListIndex(c.timeFormat);
+    const std::string checked = c.checked;
+    form.chkKugiriYMD.setValue(checked.find('Y') != std::string::npos ? 1 : 0);
+    form.chkKugiriHMS.setValue(checked.find('H') != std::string::npos ? 1 : 0);
+    form.chkKugiriDT.setValue(checked.find('D') != std::string::npos ? 1 : 0);
+    form.cmbKugiri.setListIndex(c.separator);
+}
+
+class FolderName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(FolderName, IsComposedFromTheOptions) {
+    LoadedControls form;
+    Apply(form, GetParam());
+    FixedClock clock(GetParam().now);
+    EXPECT_EQ(GetFolderName(form, clock), GetParam().expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, FolderName, ::testing::Values(
+    NameCase{"today",                 0, 0, "1",   0, 0, "",    0, kMarchFirst2004, "20040301"},
+    NameCase{"todayWithYmd",          0, 0, "1",   0, 1, "Y",   0, kMarchFirst2004, "2004-03-01"},
+    NameCase{"yesterdayYearMonth",    0, 1, "1",   1, 0, "",    0, kMarchFirst2004, "200402"},
+    NameCase{"oneDayBeforeLeapDay",   0, 3, "1",   3, 0, "",    0, kMarchFirst2004, "040229"},
+    NameCase{"thirtyDaysAfter",       0, 4, "30",  2, 0, "Y",   1, kMarchFirst2004, "03_31"},
+    NameCase{"aYearAfter",            0, 4, "365", 4, 0, "Y",   0, kMarchFirst2004, "05-03"},
+    NameCase{"allSeparators",         1, 0, "1",   0, 0, "YHD", 1, kMarchFirst2004, "2004_03_01_09_07_03"},
+    NameCase{"hourMinute",            1, 0, "1",   0, 1, "D",   0, kMarchFirst2004, "20040301-0907"},
+    NameCase{"timeSeparatedOnly",     1, 0, "1",   0, 0, "H",   0, kMarchFirst2004, "2004030109-07-03"},
+    NameCase{"disabledDateChoice",    1, 1, "1",   0, 0, "",    0, kMarchFirst2004, "20040229090703"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, FolderName, ::testing::Values(
+    NameCase{"zeroDaysBefore",        0, 3, "0",   0, 0, "",    0, kMarchFirst2004, "20040301"},
+    NameCase{"oneDayBeforeIsYesterday", 0, 3, "1", 0, 0, "",    0, kMarchFirst2004, "20040229"},
+    NameCase{"daysAfter999",          0, 4, "999", 0, 0, "",    0, kMarchFirst2004, "20061125"},
+    NameCase{"daysBefore999",         0, 3, "999", 0, 0, "",    0, kMarchFirst2004, "20010606"},
+    NameCase{"yearEnd",               0, 2, "1",   0, 0, "",    0, {2004, 12, 31, 0, 0, 0}, "20050101"},
+    NameCase{"monthEnd",              0, 2, "1",   0, 0, "",    0, {2003, 1, 31, 0, 0, 0},  "20030201"},
+    NameCase{"noLeapDayIn2003",       0, 2, "1",   0, 0, "",    0, {2003, 2, 28, 0, 0, 0},  "20030301"},
+    NameCase{"year2000TwoDigits",     0, 0, "1",   3, 0, "",    0, {2000, 1, 5, 0, 0, 0},   "000105"},
+    NameCase{"year2000YearMonth",     0, 0, "1",   4, 0, "Y",   0, {2000, 1, 5, 0, 0, 0},   "00-01"},
+    NameCase{"afternoon",             1, 0, "1",   1, 0, "",    0, {2004, 3, 1, 15, 4, 5},  "200403150405"},
+    NameCase{"afterMidnight",         1, 0, "1",   1, 1, "",    0, {2004, 3, 1, 0, 9, 0},   "2004030009"},
+    NameCase{"dateModeIgnoresTime",   0, 0, "1",   0, 1, "HD",  0, kMarchFirst2004, "20040301"},
+    NameCase{"emptySeparatorText",    1, 0, "1",   0, 0, "YHD", -1, kMarchFirst2004, "20040301090703"},
+    NameCase{"ymdInTimeMode",         1, 0, "1",   0, 1, "Y",   0, kMarchFirst2004, "2004-03-010907"}),
+    [](const auto& info) { return std::string(info.param.label); });
+// clang-format on
+
+TEST(DayOffset, FollowsTheDateChoice) {
+    LoadedControls form;
+    form.txtDate.setText("12");
+    const std::pair<int, int> expected[] = {{0, 0}, {1, -1}, {2, 1}, {3, -12}, {4, 12}};
+    for (const auto& [choice, offset] : expected) {
+        form.cmbSetDate.setListIndex(choice);
+        EXPECT_EQ(GetDayOffset(form), offset) << "date choice " << choice;
+    }
+}
+
+TEST(DayOffset, ReadsTheDayCountOnlyWhenTheChoiceUsesIt) {
+    LoadedControls form;
+    form.txtDate.setText("x");
+    for (int choice : {0, 1, 2}) {
+        form.cmbSetDate.setListIndex(choice);
+        EXPECT_NO_THROW(GetDayOffset(form));
+    }
+    for (const char* count : {"x", "", "40000"}) {
+        form.txtDate.setText(count);
+        for (int choice : {3, 4}) {
+            form.cmbSetDate.setListIndex(choice);
+            EXPECT_THROW(GetDayOffset(form), Failure) << "'" << count << "', choice " << choice;
+        }
+    }
+}
+
+TEST(Patterns, FollowTheLayoutsAndTheirSeparatorBoxes) {
+    LoadedControls form;
+    const char* const dates[][2] = {{"yyyymmdd", "yyyy-mm-dd"},
+                                    {"yyyymm", "yyyy-mm"},
+                                    {"mmdd", "mm-dd"},
+                                    {"yymmdd", "yy-mm-dd"},
+                                    {"yymm", "yy-mm"}};
+    for (int layout = 0; layout < 5; ++layout) {
+        form.cmbDateFormat.setListIndex(layout);
+        form.chkKugiriYMD.setValue(0);
+        EXPECT_EQ(BuildDatePattern(form), dates[layout][0]);
+        form.chkKugiriYMD.setValue(1);
+        EXPECT_EQ(BuildDatePattern(form), dates[layout][1]);
+    }
+    const char* const times[][2] = {{"hhmmss", "hh_mm_ss"}, {"hhmm", "hh_mm"}};
+    form.cmbKugiri.setListIndex(1);
+    for (int layout = 0; layout < 2; ++layout) {
+        form.cmbTimeFormat.setListIndex(layout);
+        form.chkKugiriHMS.setValue(0);
+        EXPECT_EQ(BuildTimePattern(form), times[layout][0]);
+        form.chkKugiriHMS.setValue(1);
+        EXPECT_EQ(BuildTimePattern(form), times[layout][1]);
+    }
+}
+
+// A clock that has moved on by the time it is asked again.
+class AdvancingClock final : public Clock {
+  public:
+    LocalDateTime now() const override {
+        return readings_++ == 0 ? LocalDateTime{2004, 3, 1, 23, 59, 59}
+                                : LocalDateTime{2004, 3, 2, 0, 0, 0};
+    }
+
+  private:
+    mutable int readings_ = 0;
+};
+
+TEST(FolderNameAtMidnight, TakesDateAndTimeFromOneReading) {
+    LoadedControls form;
+    form.OptDateTime(1).setValue(true);
+    AdvancingClock clock;
+    EXPECT_EQ(GetFolderName(form, clock), "20040301235959");
+}
+
+TEST(DesktopPath, EndsInTheSeparatorOrIsItAlone) {
+    EXPECT_EQ(GetDesktopPath(FixedDesktopFolder("/home/u/Desktop")), "/home/u/Desktop/");
+    EXPECT_EQ(GetDesktopPath(FixedDesktopFolder(std::nullopt)), "/");
+}
+
+}  // namespace
+}  // namespace tarvoline::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/EngineServices.h"
+#include "platform/linux/PosixFileSystem.h"
+#include "support/FakeServices.h"
+#include "support/LoadedControls.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TempFolder.h"
+
+namespace tarvoline::test {
+
+// The main window's controls over a fresh temporary folder, the real file system (which can be
+// made to fail on cue), a clock at 1 March 2004 09:07:03 and scripted message boxes.
+class CreationFixture : public ::testing::Test {
+  protected:
+    bool exists(const std::string& relative) const {
+        return std::filesystem::exists(temp.path() / relative);
+    }
+    bool isFolder(const std::string& relative) const {
+        return std::filesystem::is_directory(temp.path() / relative);
+    }
+    // Every entry of the temporary folder, recursively, relative to it.
+    std::vector<std::string> entries() const;
+
+    TempFolder temp;
+    PosixFileSystem realFileSystem;
+    FailingFileSystem fileSystem{realFileSystem};
+    FixedClock clock{{2004, 3, 1, 9, 7, 3}};
+    ScriptedMessageBoxes boxes;
+    RecordingFileManager fileManager;
+    FixedDesktopFolder desktop{(temp.path() / "Desktop").string()};
+    EngineServices services{fileSystem, clock, boxes, fileManager, desktop};
+    LoadedControls form;
+};
+
+}  // namespace tarvoline::test

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/DesktopFolder.h"
+#include "platform/FileManager.h"
+#include "platform/FileSystem.h"
+
+namespace tarvoline::test {
+
+class FixedClock final : public Clock {
+  public:
+    explicit FixedClock(LocalDateTime now) : now_(now) {}
+    LocalDateTime now() const override { return now_; }
+    void set(LocalDateTime now) { now_ = now; }
+
+  private:
+    LocalDateTime now_;
+};
+
+class FixedDesktopFolder final : public DesktopFolder {
+  public:
+    explicit FixedDesktopFolder(std::optional<std::string> folder) : folder_(std::move(folder)) {}
+    std::optional<std::string> locate() const override { return folder_; }
+
+  private:
+    std::optional<std::string> folder_;
+};
+
+class RecordingFileManager final : public FileManager {
+  public:
+    void open(const std::string& folder) override { opened.push_back(folder); }
+    std::vector<std::string> opened;
+};
+
+// The real file system, made to fail on cue: the call numbered failAt (from 1) throws Failure,
+// and so does every call to a path under a poisoned prefix.
+class FailingFileSystem final : public FileSystem {
+  public:
+    explicit FailingFileSystem(FileSystem& real) : real_(real) {}
+    bool isFolder(const std::string& path) override;
+    bool createFolder(const std::string& path) override;
+
+    int failAt = 0;
+    std::string poisonedPrefix;
+    int calls = 0;
+
+  private:
+    void maybeFail(const std::string& path);
+    FileSystem& real_;
+};
+
+}  // namespace tarvoline::test
