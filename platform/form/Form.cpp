@@ -9,4 +9,10 @@ void Form::setFocus(Control& control) {
     }
 }
 
+void Form::close() {
+    if (closeObserver_) {
+        closeObserver_();
+    }
+}
+
 }  // namespace tarvoline

@@ -33,6 +33,19 @@ class Form {
         focusObserver_ = std::move(observer);
     }
 
+    // The model asks its window to close (the picker's Open and Cancel).
+    void close();
+    void setCloseObserver(std::function<void()> observer) { closeObserver_ = std::move(observer); }
+
+    // Raised when the window is being closed from outside: its close box, the system menu, the
+    // session ending. The close is not cancelled.
+    std::function<void()> onUnload;
+    void raiseUnload() {
+        if (onUnload) {
+            onUnload();
+        }
+    }
+
   protected:
     void add(Control& control) { controls_.push_back(&control); }
     void setCancelButton(Button& button) { cancelButton_ = &button; }
@@ -45,6 +58,7 @@ class Form {
     Button* cancelButton_ = nullptr;
     Control* focused_ = nullptr;
     std::function<void(Control&)> focusObserver_;
+    std::function<void()> closeObserver_;
 };
 
 }  // namespace tarvoline

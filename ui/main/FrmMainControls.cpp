@@ -104,8 +104,12 @@ FrmMainControls::FrmMainControls()
     cmbPath(kTemplateRow).setVisible(false);
     cmdDirSearch(kTemplateRow).setVisible(false);
     chkMakeDir(kTemplateRow).setVisible(false);
-    lstPath(0).setVisible(false);
-    lstPath(1).setVisible(false);
+    for (ListBox& recent : lstPath_) {
+        recent.setVisible(false);
+        for (int slot = 0; slot < kRecentCount; ++slot) {
+            recent.addItem({}, slot);
+        }
+    }
     cmbTimeFormat.setEnabled(false);
     txtDate.setEnabled(false);
     lblDate.setEnabled(false);

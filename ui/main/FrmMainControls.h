@@ -27,6 +27,8 @@ class FrmMainControls : public Form {
     static constexpr int kTemplateRow = 5;
     static constexpr int kRowTop = 720;
     static constexpr int kRowPitch = 370;
+    // Each recent list holds exactly this many entries at all times, empty texts for no path.
+    static constexpr int kRecentCount = 8;
 
     FrmMainControls();
 
