@@ -5,7 +5,7 @@
 namespace tarvoline {
 
 class ModalDialogs {
-public:
+  public:
     virtual ~ModalDialogs() = default;
     // Shows dialog modally over the main window and returns once it has closed: by the model's
     // Form::close, or by its close box (which raises its Unload first).

@@ -1,0 +1,27 @@
+#include "ui/main/FrmMain.h"
+
+#include "engine/CreateCommand.h"
+
+namespace tarvoline {
+
+FrmMain::FrmMain(Services services, HistoryTables& tables) : services_(services), tables_(tables) {
+    wireRules();
+    wireNumberFields();
+    cmdExec.onClick = [this] { RunCreateCommand(*this, services_.engine, {}); };
+}
+
+bool FrmMain::Load() {
+    if (!services_.singleInstance.claim()) {
+        return false;
+    }
+    createPathRows();
+    wirePathRows();
+    fillFixedLists();
+    cmbDateFormat.setListIndex(0);
+    cmbTimeFormat.setListIndex(0);
+    cmbSetDate.setListIndex(0);
+    cmbKugiri.setListIndex(0);
+    return true;
+}
+
+}  // namespace tarvoline

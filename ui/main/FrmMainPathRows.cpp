@@ -1,0 +1,46 @@
+#include "engine/chkFunction.h"
+#include "platform/Text.h"
+#include "settings/StoredBoolean.h"
+#include "ui/main/FrmMain.h"
+#include "ui/main/RecentPaths.h"
+
+namespace tarvoline {
+
+void FrmMain::wirePathRows() {
+    for (int row = 0; row < kRowCount; ++row) {
+        ComboBox& path = cmbPath(row);
+        path.onDropDown = [this, row] { cmbPathDropDown(row); };
+        path.onGotFocus = [this] { optDir(0).setValue(true); };
+        path.onValidate = [this, &path] { AddRecentPath(*this, path.text()); };
+    }
+}
+
+void FrmMain::SwitchModePaths(int newMode) {
+    const int oldMode = 1 - newMode;
+    for (int row = 0; row < kRowCount; ++row) {
+        tables_.historyPathText(oldMode, row) = Trim(cmbPath(row).text());
+    }
+    for (int option = 0; option < 2; ++option) {
+        tables_.historyOptDir(oldMode, option) = optDir(option).value() ? "True" : "False";
+    }
+    for (int row = 0; row < kRowCount; ++row) {
+        cmbPath(row).setText(Trim(tables_.historyPathText(newMode, row)));
+    }
+    for (int option = 0; option < 2; ++option) {
+        if (const auto selected = ParseStoredBoolean(tables_.historyOptDir(newMode, option))) {
+            optDir(option).setValue(*selected);
+        }
+    }
+}
+
+void FrmMain::cmbPathDropDown(int row) {
+    ComboBox& path = cmbPath(row);
+    const std::string text = path.text();
+    path.clear();
+    for (const std::string& entry : lstPath(GetNameMode(*this)).items()) {
+        path.addItem(entry);
+    }
+    path.setText(text);
+}
+
+}  // namespace tarvoline
