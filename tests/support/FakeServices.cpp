@@ -4,20 +4,21 @@
 
 namespace tarvoline::test {
 
-void FailingFileSystem::maybeFail(const std::string& path) {
+void FailingFileSystem::maybeFail(bool create, const std::string& path) {
     ++calls;
+    log.push_back({create, path});
     if (calls == failAt || (!poisonedPrefix.empty() && path.rfind(poisonedPrefix, 0) == 0)) {
         throw Failure("injected failure at " + path);
     }
 }
 
 bool FailingFileSystem::isFolder(const std::string& path) {
-    maybeFail(path);
+    maybeFail(false, path);
     return real_.isFolder(path);
 }
 
 bool FailingFileSystem::createFolder(const std::string& path) {
-    maybeFail(path);
+    maybeFail(true, path);
     return real_.createFolder(path);
 }
 

@@ -44,12 +44,18 @@ class FailingFileSystem final : public FileSystem {
     bool isFolder(const std::string& path) override;
     bool createFolder(const std::string& path) override;
 
+    struct Call {
+        bool create;
+        std::string path;
+    };
+
     int failAt = 0;
     std::string poisonedPrefix;
     int calls = 0;
+    std::vector<Call> log;
 
   private:
-    void maybeFail(const std::string& path);
+    void maybeFail(bool create, const std::string& path);
     FileSystem& real_;
 };
 
