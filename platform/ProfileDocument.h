@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvoline {
+
+// An initialization file held in memory as its lines, each with the line break it had, so that
+// writing a value changes that one line and hands every other byte of the file back unchanged.
+//
+// Reading follows Windows: a line ends at CR, LF or CRLF; a line starting with "[" names a
+// section (up to "]"); in a section, a line with "=" is a key; a line starting with ";" is a
+// comment. Names are compared without regard to ASCII case and to the spaces and tabs around
+// them. A value loses the spaces and tabs around it and then one pair of matching quotes. Only
+// the first section of a name is consulted, and in it the first key of a name.
+class ProfileDocument final {
+  public:
+    // The empty document of a file that does not exist yet; lines added to it end in CRLF.
+    ProfileDocument() = default;
+    explicit ProfileDocument(std::string_view text);
+
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+
+    // Replaces the key's value in its line, keeping the line up to the value, or adds the key
+    // after the last key line of the section (just after its header when it has no key), or adds
+    // the section with the key at the end of the file. Added lines take the line break of the
+    // file's first line. The value is written as given: a caller that lets a line break through
+    // changes the file's structure.
+    void setValue(std::string_view section, std::string_view key, std::string_view value);
+    // Removes the key's line; nothing when there is no such key.
+    void removeKey(std::string_view section, std::string_view key);
+    // Removes the section's header and every line up to the next section.
+    void removeSection(std::string_view section);
+
+    std::string text() const;
+
+  private:
+    struct Line {
+        std::string text;
+        std::string lineBreak;
+    };
+    struct SectionRange {
+        std::size_t header;
+        std::size_t end;
+    };
+
+    std::optional<SectionRange> findSection(std::string_view section) const;
+    std::optional<std::size_t> findKey(const SectionRange& range, std::string_view key) const;
+    void insertLine(std::size_t at, std::string text);
+
+    std::vector<Line> lines_;
+    std::string newLineBreak_ = "\r\n";
+};
+
+}  // namespace tarvoline

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace tarvoline {
+
+// The system calls that reading and replacing a file are made of, one member per call, so that a
+// test can make any single step fail on cue. Each does exactly what the call of its name does,
+// errno included.
+class PosixFileCalls {
+  public:
+    virtual ~PosixFileCalls() = default;
+
+    virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t read(int fd, void* buffer, std::size_t size);
+    virtual ssize_t write(int fd, const void* data, std::size_t size);
+    virtual int stat(const char* path, struct stat* status);
+    virtual int fchmod(int fd, mode_t mode);
+    virtual int fsync(int fd);
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+    virtual int unlink(const char* path);
+};
+
+}  // namespace tarvoline
