@@ -4,10 +4,13 @@
 
 namespace tarvoline {
 
-FrmMain::FrmMain(Services services, HistoryTables& tables) : services_(services), tables_(tables) {
+FrmMain::FrmMain(Services services) : services_(services), tables_(services.settings.tables()) {
     wireRules();
     wireNumberFields();
-    cmdExec.onClick = [this] { RunCreateCommand(*this, services_.engine, {}); };
+    wireLifecycle();
+    cmdExec.onClick = [this] {
+        RunCreateCommand(*this, services_.engine, [this] { FinishCreationRun(); });
+    };
 }
 
 bool FrmMain::Load() {

@@ -4,22 +4,40 @@
 #include <cstdint>
 
 #include "engine/EngineServices.h"
+#include "platform/Foreground.h"
+#include "platform/ProgramEnd.h"
 #include "platform/SingleInstance.h"
-#include "settings/HistoryTables.h"
+#include "settings/editIni.h"
 #include "ui/main/FrmMainControls.h"
 
 namespace tarvoline {
 
-// The main window's behaviour: its Load event, the rules that keep the controls in step with
+// The main window's behaviour: its start and end, the rules that keep the controls in step with
 // the choices, the number fields, the path rows and the execute button.
 class FrmMain : public FrmMainControls {
   public:
     struct Services {
         EngineServices engine;
         SingleInstance& singleInstance;
+        EditIni& settings;
+        ProgramEnd& programEnd;
+        Foreground& foreground;
     };
 
-    FrmMain(Services services, HistoryTables& tables);
+    static constexpr const char* kIniFileName = "Tarvoline.ini";
+
+    explicit FrmMain(Services services);
+
+    // The start sequence: the Load event, the stored settings, then the rows, location choice
+    // and enabled states of the stored name mode. False when another instance runs: the program
+    // then ends without showing or writing anything.
+    bool Initialize();
+    // The one way the program ends normally: remembers the shown rows and location choice for
+    // the current name mode, writes the settings file and ends the program.
+    void SaveAndExit();
+    // Empties the rows, their skip boxes and the current mode's recent list, and selects the
+    // specified place. The tables and the file change only at the next mode switch or exit.
+    void ClearHistory();
 
     // Ends the start at once, before anything is shown or written, when another instance runs:
     // false then. Otherwise creates the path rows, fills the lists and selects their first items.
@@ -40,6 +58,8 @@ class FrmMain : public FrmMainControls {
     void wireRules();
     void wireNumberFields();
     void wirePathRows();
+    void wireLifecycle();
+    void FinishCreationRun();
 
     void chkAutoNumClick();
     void OptDateTimeClick(int index);
@@ -51,6 +71,7 @@ class FrmMain : public FrmMainControls {
     Services services_;
     HistoryTables& tables_;
     bool loadingSettings_ = false;
+    bool ended_ = false;
     // A number field's own rewrites of its text do not run its change handling again.
     bool txtDateChanging_ = false;
     std::array<bool, 2> txtAutoNumChanging_{};

@@ -80,18 +80,14 @@ TEST_F(LoadEventTest, FocusOrderVisitsTheRowsRightAfterTheLocationButtons) {
 }
 
 TEST(LoadEvent, EndsTheStartWhenAnotherInstanceRuns) {
-    PosixFileSystem fileSystem;
-    FixedClock clock{{2004, 3, 1, 9, 7, 3}};
-    ScriptedMessageBoxes boxes;
-    RecordingFileManager fileManager;
-    FixedDesktopFolder desktop{std::nullopt};
-    FakeSingleInstance singleInstance;
-    singleInstance.anotherRuns = true;
-    HistoryTables tables;
-    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop}, singleInstance}, tables};
-    EXPECT_FALSE(form.Load());
-    EXPECT_FALSE(form.hasPathRows());
-    EXPECT_TRUE(boxes.shown().empty());
+    TempFolder temp;
+    TempSettingsLocation location(temp);
+    ProgramRun run(temp, location);
+    run.singleInstance.anotherRuns = true;
+    EXPECT_FALSE(run.form.Initialize());
+    EXPECT_FALSE(run.form.hasPathRows());
+    EXPECT_TRUE(run.boxes.shown().empty());
+    EXPECT_FALSE(std::filesystem::exists(location.program_ + "/Tarvoline.ini"));
 }
 
 }  // namespace

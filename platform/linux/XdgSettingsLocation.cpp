@@ -1,0 +1,50 @@
+#include "platform/linux/XdgSettingsLocation.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace tarvoline {
+
+std::string XdgSettingsLocation::programFolder() const {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return ".";
+    }
+    return program.parent_path().string();
+}
+
+bool XdgSettingsLocation::fileExists(const std::string& path) const {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool XdgSettingsLocation::folderTakesNewFiles(const std::string& folder) const {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string XdgSettingsLocation::userSettingsFolder() const {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/') {
+        return std::string(config) + "/Tarvoline";
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const passwd* entry = ::getpwuid(::getuid());
+        home = entry != nullptr ? entry->pw_dir : nullptr;
+    }
+    return std::string(home != nullptr ? home : "") + "/.config/Tarvoline";
+}
+
+bool XdgSettingsLocation::makeFolders(const std::string& folder) const {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return !error && std::filesystem::is_directory(folder, error);
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/APIDec.h"
+#include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/PosixTextFileStore.h"
+#include "settings/editIni.h"
+#include "support/FailingFileCalls.h"
+#include "support/FakeServices.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TempFolder.h"
+#include "ui/main/FrmMain.h"
+
+namespace tarvoline::test {
+
+// A program folder in a fresh temporary folder, and a per-user folder beside it.
+class TempSettingsLocation final : public SettingsLocation {
+  public:
+    explicit TempSettingsLocation(const TempFolder& temp)
+        : program_((temp.path() / "program").string()), user_((temp.path() / "user").string()) {
+        std::filesystem::create_directories(program_);
+    }
+    std::string programFolder() const override { return program_; }
+    bool fileExists(const std::string& path) const override {
+        return std::filesystem::is_regular_file(path);
+    }
+    bool folderTakesNewFiles(const std::string&) const override { return programWritable; }
+    std::string userSettingsFolder() const override { return user_; }
+    bool makeFolders(const std::string& folder) const override {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        return std::filesystem::is_directory(folder);
+    }
+
+    std::string program_;
+    std::string user_;
+    bool programWritable = true;
+};
+
+class FakeSingleInstance final : public SingleInstance {
+  public:
+    bool claim() override { return !anotherRuns; }
+    bool anotherRuns = false;
+};
+
+class RecordingProgramEnd final : public ProgramEnd {
+  public:
+    void endNow() override { ++ends; }
+    int ends = 0;
+};
+
+class RecordingForeground final : public Foreground {
+  public:
+    void bringToFront(Form&) override { ++raises; }
+    int raises = 0;
+};
+
+// One run of the program: the main window over a settings file in a temporary program folder.
+class ProgramRun {
+  public:
+    ProgramRun(const TempFolder& temp, SettingsLocation& location)
+        : temp_(temp), settings(profile, location) {}
+
+    TextFileStore& store() { return store_; }
+
+    const TempFolder& temp_;
+    PosixFileSystem fileSystem;
+    FixedClock clock{{2004, 3, 1, 9, 7, 3}};
+    ScriptedMessageBoxes boxes;
+    RecordingFileManager fileManager;
+    FixedDesktopFolder desktop{std::nullopt};
+    FakeSingleInstance singleInstance;
+    FailingFileCalls fileCalls;
+    PosixTextFileStore store_{fileCalls};
+    PrivateProfile profile{store_};
+    EditIni settings;
+    RecordingProgramEnd programEnd;
+    RecordingForeground foreground;
+    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop},
+                  singleInstance,
+                  settings,
+                  programEnd,
+                  foreground}};
+};
+
+class SettingsFixture : public ::testing::Test {
+  protected:
+    std::string iniPath() const { return location.program_ + "/Tarvoline.ini"; }
+    void writeIni(const std::string& text) const {
+        std::ofstream(iniPath(), std::ios::binary) << text;
+    }
+    std::string readIni() const {
+        std::ifstream in(iniPath(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::unique_ptr<ProgramRun> start() {
+        auto run = std::make_unique<ProgramRun>(temp, location);
+        EXPECT_TRUE(run->form.Initialize());
+        return run;
+    }
+
+    TempFolder temp;
+    TempSettingsLocation location{temp};
+};
+
+}  // namespace tarvoline::test
