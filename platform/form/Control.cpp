@@ -69,8 +69,8 @@ void Control::raiseValidate() {
 }
 
 void Control::changed() {
-    if (observer_) {
-        observer_();
+    for (const auto& observer : observers_) {
+        observer();
     }
 }
 

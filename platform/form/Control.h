@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarvoline {
 
@@ -34,7 +35,7 @@ struct FontSpec {
 };
 
 // One control of a form model: the state a window shows, without any toolkit.
-// Setters notify the change observer (the binding) after every real change.
+// Setters notify the change observers after every real change.
 class Control {
   public:
     Control(ControlKind kind, std::string name, int index, const Control* container, Place place,
@@ -66,7 +67,12 @@ class Control {
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
 
-    void setChangeObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // Called after every real change of the control's state: by its widget, and by anything of
+    // the model that shows what the controls add up to. Observers are added while the window is
+    // put together, never from inside a notification.
+    void addChangeObserver(std::function<void()> observer) {
+        observers_.push_back(std::move(observer));
+    }
 
     // Raised from outside: the focus arrives, or is about to leave for another control of the
     // same window. A Validate handler sends the focus back through Form::setFocus.
@@ -89,7 +95,7 @@ class Control {
     bool enabled_ = true;
     bool visible_ = true;
     std::string caption_;
-    std::function<void()> observer_;
+    std::vector<std::function<void()>> observers_;
 };
 
 }  // namespace tarvoline

@@ -38,6 +38,10 @@ class FrmMain : public FrmMainControls {
     // Empties the rows, their skip boxes and the current mode's recent list, and selects the
     // specified place. The tables and the file change only at the next mode switch or exit.
     void ClearHistory();
+    // Shows in lblPreview what the execute button would name now.
+    void RefreshPreview();
+    // The clock moved on: in date-and-time mode the name shown changes with it.
+    void ClockTick();
 
     // Ends the start at once, before anything is shown or written, when another instance runs:
     // false then. Otherwise creates the path rows, fills the lists and selects their first items.

@@ -36,6 +36,7 @@ FrmMainControls::FrmMainControls()
                   "フォルダ作成後、自動的に終了する"),
       cmdExec("cmdExec", -1, nullptr, {5400, 6840, 855, 375}, "実行"),
       cmdCancel("cmdCancel", -1, nullptr, {6600, 6840, 855, 375}, "終了"),
+      lblPreview("lblPreview", nullptr, {240, 6330, 7215, 210}, ""),
       optDateTime_{
           OptionButton("OptDateTime", 0, nullptr, {360, 240, 1890, 180}, "日付で作成 (&H)"),
           OptionButton("OptDateTime", 1, nullptr, {2880, 240, 2130, 180}, "日付＋時間で作成 (&J)")},
@@ -87,7 +88,8 @@ FrmMainControls::FrmMainControls()
                                 &chkAutoExit,
                                 &cmdExec,
                                 &cmdCancel,
-                                &cmdHstClear};
+                                &cmdHstClear,
+                                &lblPreview};
     int position = 0;
     for (Control* control : laidOut) {
         control->setTabIndex(position++);

@@ -81,6 +81,9 @@ class FrmMainControls : public Form {
     CheckBox chkAutoExit;
     Button cmdExec;
     Button cmdCancel;
+    // One read-only line between the option frames and the bottom check boxes: the name the
+    // execute button would compose now.
+    Label lblPreview;
 
     // The base folder being handled by the Create command; kept between runs.
     std::string dirpath;

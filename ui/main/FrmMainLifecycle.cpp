@@ -1,3 +1,4 @@
+#include "engine/Preview.h"
 #include "engine/chkFunction.h"
 #include "platform/Text.h"
 #include "settings/StoredBoolean.h"
@@ -35,7 +36,23 @@ bool FrmMain::Initialize() {
     }
     UpdateModeControls(mode);
     UpdateSeparatorCombo();
+    for (Control* control : controls()) {
+        if (control != &lblPreview) {
+            control->addChangeObserver([this] { RefreshPreview(); });
+        }
+    }
+    RefreshPreview();
     return true;
+}
+
+void FrmMain::RefreshPreview() {
+    lblPreview.setCaption(ComposePreview(*this, services_.engine.clock));
+}
+
+void FrmMain::ClockTick() {
+    if (GetNameMode(*this) == 1) {
+        RefreshPreview();
+    }
 }
 
 void FrmMain::SaveAndExit() {
