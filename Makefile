@@ -1,7 +1,7 @@
 # The two commands of the README. Each installs what is missing first.
 JOBS := $(shell nproc)
 
-.PHONY: run test build deps
+.PHONY: run test fuzz build deps
 
 deps:
 	@scripts/install-deps.sh
@@ -15,3 +15,6 @@ run: build
 
 test:
 	@scripts/test.sh
+
+fuzz:
+	@scripts/fuzz.sh

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds with warnings as errors and runs every test through CTest: once in the normal build,
-# once more for the toolkit-free tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Ends with one line "N passed, M failed".
+# once more for the toolkit-free tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the settings fuzzer (clang, libFuzzer) for a short while. Ends with one line
+# "N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,6 +35,8 @@ run_suite() {
 
 run_suite build -DTARVOLINE_WITH_QT=ON -DTARVOLINE_SANITIZE=OFF
 run_suite build-sanitize -DTARVOLINE_SANITIZE=ON -DTARVOLINE_WITH_QT=OFF
+CC=clang CXX=clang++ run_suite build-fuzz -DTARVOLINE_FUZZ=ON -DTARVOLINE_WITH_QT=OFF \
+    -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,6 +1,7 @@
 #include "settings/editIni.h"
 
 #include <array>
+#include <cstring>
 
 #include "platform/PathSeparator.h"
 #include "platform/Text.h"
@@ -45,7 +46,8 @@ void EditIni::LoadSettings(const std::string& fileName, FrmMainControls& form) {
         const auto count =
             profile_.GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
                                               static_cast<std::uint32_t>(size), path.c_str());
-        return std::string(buffer.data(), count);
+        // The value is a C string: a NUL byte in the file ends it, as it would on Windows.
+        return std::string(buffer.data(), ::strnlen(buffer.data(), count));
     };
     const auto readNumber = [&](const char* key, int fallback) {
         return static_cast<int>(

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/TextFileStore.h"
+
+namespace tarvoline::test {
+
+// Whole files kept in memory, for runs that must not touch the disk.
+class MemoryTextFileStore final : public TextFileStore {
+  public:
+    std::optional<std::string> read(const std::string& path) override {
+        const auto found = files.find(path);
+        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    void replace(const std::string& path, std::string_view contents) override {
+        files[path] = std::string(contents);
+    }
+
+    std::map<std::string, std::string> files;
+};
+
+}  // namespace tarvoline::test
