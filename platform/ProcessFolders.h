@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tarvoline {
+
+// Where the running program stands. Both folders are absolute and normal; nothing when the
+// system cannot tell (the current folder was removed, the program file is unknown).
+class ProcessFolders {
+  public:
+    virtual ~ProcessFolders() = default;
+    virtual std::optional<std::string> currentFolder() const = 0;
+    // The folder that holds the program file.
+    virtual std::optional<std::string> programFolder() const = 0;
+};
+
+}  // namespace tarvoline

@@ -1,0 +1,23 @@
+#include "support/PickerFakes.h"
+
+#include "platform/Failure.h"
+
+namespace tarvoline::test {
+
+std::vector<std::string> FailingFolderLister::subfolders(const std::string& folder) {
+    if (!poisonedPrefix.empty() && folder.rfind(poisonedPrefix, 0) == 0) {
+        throw Failure("injected failure at " + folder);
+    }
+    return real_.subfolders(folder);
+}
+
+void ScriptedDialogs::showModal(Form& dialog) {
+    ++shown;
+    closed = false;
+    dialog.setCloseObserver([this] { closed = true; });
+    if (session) {
+        session(dialog);
+    }
+}
+
+}  // namespace tarvoline::test

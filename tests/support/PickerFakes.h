@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Drives.h"
+#include "platform/FolderLister.h"
+#include "platform/ModalDialogs.h"
+#include "platform/ProcessFolders.h"
+
+namespace tarvoline::test {
+
+class FixedProcessFolders final : public ProcessFolders {
+  public:
+    FixedProcessFolders(std::optional<std::string> current, std::optional<std::string> program)
+        : current_(std::move(current)), program_(std::move(program)) {}
+    std::optional<std::string> currentFolder() const override { return current_; }
+    std::optional<std::string> programFolder() const override { return program_; }
+
+  private:
+    std::optional<std::string> current_;
+    std::optional<std::string> program_;
+};
+
+// The real lister, made to fail on cue for every folder under a poisoned prefix.
+class FailingFolderLister final : public FolderLister {
+  public:
+    explicit FailingFolderLister(FolderLister& real) : real_(real) {}
+    std::vector<std::string> subfolders(const std::string& folder) override;
+
+    std::string poisonedPrefix;
+
+  private:
+    FolderLister& real_;
+};
+
+// A fixed set of drives, each entered at its root; whether a root can be read is left to the
+// real file system.
+class FixedDrives final : public Drives {
+  public:
+    explicit FixedDrives(std::vector<Drive> drives) : drives_(std::move(drives)) {}
+    std::vector<Drive> list() override { return drives_; }
+    std::string enter(const Drive& drive) override { return drive.root; }
+
+  private:
+    std::vector<Drive> drives_;
+};
+
+// Shows a dialog by running a scripted session on it: what the user does while it is open.
+// Records whether the dialog asked to close.
+class ScriptedDialogs final : public ModalDialogs {
+  public:
+    void showModal(Form& dialog) override;
+
+    std::function<void(Form&)> session;
+    int shown = 0;
+    bool closed = false;
+};
+
+}  // namespace tarvoline::test

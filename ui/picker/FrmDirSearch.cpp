@@ -1,0 +1,189 @@
+#include "ui/picker/FrmDirSearch.h"
+
+#include "engine/getPath.h"
+#include "platform/Failure.h"
+#include "platform/FolderPath.h"
+#include "platform/PathSeparator.h"
+#include "platform/Text.h"
+#include "ui/main/RecentPaths.h"
+
+namespace tarvoline {
+
+namespace {
+
+constexpr int kEnter = 13;
+
+std::string WithSeparator(std::string path) {
+    if (!EndsWith(path, kPathSeparator)) {
+        path += kPathSeparator;
+    }
+    return path;
+}
+
+}  // namespace
+
+FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services)
+    : Form("フォルダの指定", 5370, 4170),
+      Label3("Label3", nullptr, {240, 240, 1095, 255}, "アドレス"),
+      cmbPath("cmbPath", -1, nullptr, {240, 480, 3975, 300}, ComboStyle::Editable),
+      cmdMoveDir("cmdMoveDir", -1, nullptr, {4440, 480, 735, 335}, "移動"),
+      Label1("Label1", nullptr, {240, 1080, 1095, 255}, "ドライブ"),
+      Label2("Label2", nullptr, {2040, 1080, 1095, 255}, "フォルダ"),
+      Drive1("Drive1", -1, nullptr, {240, 1320, 1575, 300}, services.drives.list(), -1),
+      Dir1("Dir1", -1, nullptr, {1920, 1320, 3255, 1980}, services.folderLister),
+      cmdDesktop("cmdDesktop", -1, nullptr, {240, 2880, 1575, 375}, "デスクトップに移動"),
+      cmdOpen("cmdOpen", -1, nullptr, {3000, 3600, 975, 375}, "開く(&O)"),
+      cmdCancel("cmdCancel", -1, nullptr, {4200, 3600, 975, 375}, "キャンセル"),
+      main_(main),
+      services_(services) {
+    Control* const laidOut[] = {&Label3, &cmbPath, &cmdMoveDir, &Label1,  &Label2,
+                                &Drive1, &Dir1,    &cmdDesktop, &cmdOpen, &cmdCancel};
+    int position = 0;
+    for (Control* control : laidOut) {
+        control->setTabIndex(position++);
+        add(*control);
+    }
+    setCancelButton(cmdCancel);
+    cmdDesktop.setFont({"ＭＳ Ｐゴシック", 8.25, 128});
+
+    // Both lists start where the process stands; the opening steps then move the folder list.
+    // Should the current folder be unreadable, the root stands in, so the list shows a folder.
+    const std::string start = services.processFolders.currentFolder().value_or(RootFolder());
+    if (const int drive = DriveHolding(Drive1.drives(), start); drive >= 0) {
+        Drive1.setListIndex(drive);
+    }
+    for (const std::string& folder : {start, RootFolder()}) {
+        try {
+            Dir1.setPath(folder);
+            break;
+        } catch (const Failure&) {
+            // The next candidate, or an empty list for the opening steps to move.
+        }
+    }
+
+    cmbPath.onKeyPress = [this](int& keyAscii) {
+        if (keyAscii == kEnter) {
+            keyAscii = 0;
+            MoveToAddress(Trim(cmbPath.text()));
+        }
+    };
+    cmdMoveDir.onClick = [this] { MoveToAddress(Trim(cmbPath.text())); };
+    Drive1.onChange = [this] { chooseDrive(); };
+    Dir1.onChange = [this] { cmbPath.setText(Dir1.path()); };
+    Dir1.onKeyPress = [this](int& keyAscii) {
+        if (keyAscii == kEnter) {
+            keyAscii = 0;
+            CopyFolderToAddress();
+        }
+    };
+    Dir1.onOpenFailed = [this](const std::string& folder, const Failure&) {
+        showInvalidAddress(WithSeparator(folder));
+    };
+    cmdDesktop.onClick = [this] { moveToDesktop(); };
+    cmdOpen.onClick = [this] { handBack(); };
+    cmdCancel.onClick = [this] { close(); };
+    // The close box only discards the dialog: Unload has nothing to do.
+
+    initialize();
+}
+
+void FrmDirSearch::initialize() {
+    std::string p = Trim(main_.cmbPath(main_.cmdIdx).text());
+    if (!p.empty()) {
+        bool exists = false;
+        try {
+            exists = CheckFolderExists(p);
+        } catch (const Failure&) {
+            // The row's folder could not even be checked; the dialog opens in the program's
+            // folder all the same, as for a folder that does not exist.
+            showInvalidAddress(p);
+        }
+        if (exists) {
+            cmbPath.setText(p);
+            MoveToAddress(p);
+            return;
+        }
+    }
+    // An unknown program folder leaves the address empty, which moves to the root.
+    p = Trim(services_.processFolders.programFolder().value_or(std::string()));
+    cmbPath.setText(p);
+    MoveToAddress(p);
+}
+
+bool FrmDirSearch::CheckFolderExists(std::string& p) {
+    p = WithSeparator(p);
+    if (services_.fileSystem.isFolder(absolute(p))) {
+        return true;
+    }
+    services_.messageBoxes.show(
+        {"'" + p + " は存在しません", MessageButtons::OkCancel, MessageIcon::Stop});
+    return false;
+}
+
+void FrmDirSearch::MoveToAddress(std::string p) {
+    try {
+        if (CheckFolderExists(p)) {
+            Dir1.setPath(absolute(p));
+        }
+    } catch (const Failure&) {
+        showInvalidAddress(p);
+    }
+}
+
+void FrmDirSearch::CopyFolderToAddress() {
+    // The folder goes over as the list names it: a name may end with spaces on this system, so
+    // trimming before the separator would name another folder.
+    cmbPath.setText(WithSeparator(Dir1.path()));
+}
+
+void FrmDirSearch::chooseDrive() {
+    const Drive drive = *Drive1.chosen();
+    for (;;) {
+        try {
+            Dir1.setPath(services_.drives.enter(drive));
+            break;
+        } catch (const Failure& failure) {
+            const MessageAnswer answer = services_.messageBoxes.show(
+                {failure.what(), MessageButtons::RetryCancel, MessageIcon::Information});
+            if (answer != MessageAnswer::Retry) {
+                break;
+            }
+        }
+    }
+    // After Cancel the address box shows the folder the list stayed in; the drive list keeps
+    // the drive that was chosen.
+    cmbPath.setText(Dir1.path());
+}
+
+void FrmDirSearch::moveToDesktop() {
+    const std::string desktop = GetDesktopPath(services_.desktopFolder);
+    try {
+        Dir1.setPath(absolute(desktop));
+    } catch (const Failure&) {
+        showInvalidAddress(desktop);
+    }
+}
+
+void FrmDirSearch::handBack() {
+    const std::string p = WithSeparator(Dir1.path());
+    main_.cmbPath(main_.cmdIdx).setText(Trim(p));
+    AddRecentPath(main_, p);
+    close();
+}
+
+std::string FrmDirSearch::absolute(const std::string& path) const {
+    if (IsAbsolute(path)) {
+        return path;
+    }
+    const std::optional<std::string> current = services_.processFolders.currentFolder();
+    if (!current) {
+        throw Failure("the current folder is unknown");
+    }
+    return JoinFolder(*current, path);
+}
+
+void FrmDirSearch::showInvalidAddress(const std::string& p) {
+    services_.messageBoxes.show({"指定アドレスが無効です\r\n'" + p + "'"});
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "platform/form/Button.h"
+#include "platform/form/ComboBox.h"
+#include "platform/form/DriveList.h"
+#include "platform/form/FolderList.h"
+#include "platform/form/Form.h"
+#include "platform/form/Label.h"
+#include "ui/main/FrmMainControls.h"
+#include "ui/picker/PickerServices.h"
+
+namespace tarvoline {
+
+// The folder picker: the user walks the folders with the drive list, the folder list, the
+// address box and the desktop button, and Open hands the folder list's folder back to the main
+// window's path row cmdIdx and to the current name mode's recent list. It is made afresh for
+// every opening, and making it runs the opening steps, which may already show a message.
+class FrmDirSearch final : public Form {
+  public:
+    FrmDirSearch(FrmMainControls& main, const PickerServices& services);
+
+    // Moves the folder list to p when p names a folder; a failure is reported and changes
+    // nothing.
+    void MoveToAddress(std::string p);
+    // Makes p end with the separator; true when it then names a folder, otherwise shows that it
+    // does not exist. Trouble while checking throws Failure.
+    bool CheckFolderExists(std::string& p);
+    // Puts the folder list's folder, ending with the separator, into the address box.
+    void CopyFolderToAddress();
+
+    Label Label3;
+    ComboBox cmbPath;
+    Button cmdMoveDir;
+    Label Label1;
+    Label Label2;
+    DriveList Drive1;
+    FolderList Dir1;
+    Button cmdDesktop;
+    Button cmdOpen;
+    Button cmdCancel;
+
+  private:
+    void initialize();
+    void chooseDrive();
+    void moveToDesktop();
+    void handBack();
+    // A relative path is taken relative to the process's current folder.
+    std::string absolute(const std::string& path) const;
+    void showInvalidAddress(const std::string& p);
+
+    FrmMainControls& main_;
+    PickerServices services_;
+};
+
+}  // namespace tarvoline
