@@ -48,6 +48,24 @@ class NoForeground final : public Foreground {
   public:
     void bringToFront(Form&) override {}
 };
+class NoFolders final : public FolderLister {
+  public:
+    std::vector<std::string> subfolders(const std::string&) override { return {}; }
+};
+class NoDrives final : public Drives {
+  public:
+    std::vector<Drive> list() override { return {}; }
+    std::string enter(const Drive& drive) override { return drive.root; }
+};
+class NoProcessFolders final : public ProcessFolders {
+  public:
+    std::optional<std::string> currentFolder() const override { return std::nullopt; }
+    std::optional<std::string> programFolder() const override { return std::nullopt; }
+};
+class NoDialogs final : public ModalDialogs {
+  public:
+    void showModal(Form&) override { std::abort(); }
+};
 class FixedLocation final : public SettingsLocation {
   public:
     std::string programFolder() const override { return "/program"; }
@@ -106,10 +124,19 @@ struct Start {
     StayRunning end;
     NoForeground foreground;
     FixedLocation location;
+    NoFolders folders;
+    NoDrives drives;
+    NoProcessFolders processFolders;
+    NoDialogs dialogs;
     PrivateProfile profile;
     EditIni settings;
-    FrmMain form{
-        {{fileSystem, clock, boxes, fileManager, desktop}, instance, settings, end, foreground}};
+    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop},
+                  instance,
+                  settings,
+                  end,
+                  foreground,
+                  {fileSystem, folders, drives, processFolders, boxes, desktop},
+                  dialogs}};
 };
 
 }  // namespace

@@ -11,10 +11,12 @@
 
 #include "platform/APIDec.h"
 #include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/PosixFolderLister.h"
 #include "platform/linux/PosixTextFileStore.h"
 #include "settings/editIni.h"
 #include "support/FailingFileCalls.h"
 #include "support/FakeServices.h"
+#include "support/PickerFakes.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TempFolder.h"
 #include "ui/main/FrmMain.h"
@@ -84,11 +86,17 @@ class ProgramRun {
     EditIni settings;
     RecordingProgramEnd programEnd;
     RecordingForeground foreground;
+    PosixFolderLister folderLister;
+    FixedProcessFolders processFolders{temp_.path().string(), temp_.path().string()};
+    FixedDrives drives{{Drive{"/", "/"}}};
+    ScriptedDialogs dialogs;
     FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop},
                   singleInstance,
                   settings,
                   programEnd,
-                  foreground}};
+                  foreground,
+                  {fileSystem, folderLister, drives, processFolders, boxes, desktop},
+                  dialogs}};
 };
 
 class SettingsFixture : public ::testing::Test {

@@ -5,10 +5,12 @@
 
 #include "engine/EngineServices.h"
 #include "platform/Foreground.h"
+#include "platform/ModalDialogs.h"
 #include "platform/ProgramEnd.h"
 #include "platform/SingleInstance.h"
 #include "settings/editIni.h"
 #include "ui/main/FrmMainControls.h"
+#include "ui/picker/PickerServices.h"
 
 namespace tarvoline {
 
@@ -22,6 +24,8 @@ class FrmMain : public FrmMainControls {
         EditIni& settings;
         ProgramEnd& programEnd;
         Foreground& foreground;
+        PickerServices picker;
+        ModalDialogs& dialogs;
     };
 
     static constexpr const char* kIniFileName = "Tarvoline.ini";

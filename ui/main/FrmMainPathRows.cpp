@@ -3,6 +3,7 @@
 #include "settings/StoredBoolean.h"
 #include "ui/main/FrmMain.h"
 #include "ui/main/RecentPaths.h"
+#include "ui/picker/OpenFolderPicker.h"
 
 namespace tarvoline {
 
@@ -12,6 +13,9 @@ void FrmMain::wirePathRows() {
         path.onDropDown = [this, row] { cmbPathDropDown(row); };
         path.onGotFocus = [this] { optDir(0).setValue(true); };
         path.onValidate = [this, &path] { AddRecentPath(*this, path.text()); };
+        cmdDirSearch(row).onClick = [this, row] {
+            OpenFolderPicker(*this, row, services_.picker, services_.dialogs);
+        };
     }
 }
 

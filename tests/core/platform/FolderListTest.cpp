@@ -25,7 +25,7 @@ class FolderListTest : public ::testing::Test {
         temp.make("work/a10");
         temp.make("work/a2/inner");
         list.onChange = [this] { changes.push_back(list.path()); };
-        list.setChangeObserver([this] { ++notices; });
+        list.addChangeObserver([this] { ++notices; });
     }
     // The entries below the temporary folder, as depth and name relative to work's depth.
     Strings tail() const {

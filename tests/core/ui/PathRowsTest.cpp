@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "ui/picker/FrmDirSearch.h"
 
 namespace tarvoline::test {
 namespace {
@@ -83,6 +84,28 @@ TEST_F(PathRowsTest, FocusSelectsTheSpecifiedPlaceAndLeavingRecordsTheTextAsType
     form.cmbPath(1).raiseValidate();
     form.cmbPath(1).raiseValidate();
     EXPECT_THAT(form.lstPath(0).items(), ElementsAre(" /typed ", "", "", "", "", "", "", ""));
+}
+
+TEST_F(PathRowsTest, BrowseButtonFillsItsRowAndTheRecentListFromThePicker) {
+    const auto picked = temp.path() / "work" / "案件";
+    std::filesystem::create_directories(picked);
+    form.cmbPath(3).setText((temp.path() / "work").string());
+    run.dialogs.session = [](Form& dialog) {
+        auto& picker = dynamic_cast<FrmDirSearch&>(dialog);
+        const auto& entries = picker.Dir1.entries();
+        for (int at = picker.Dir1.current() + 1; at < static_cast<int>(entries.size()); ++at) {
+            if (entries[static_cast<std::size_t>(at)].name == "案件") {
+                picker.Dir1.open(at);
+                break;
+            }
+        }
+        picker.cmdOpen.raiseClick();
+    };
+    form.cmdDirSearch(3).raiseClick();
+    EXPECT_EQ(form.cmdIdx, 3);
+    EXPECT_EQ(run.dialogs.shown, 1);
+    EXPECT_EQ(form.cmbPath(3).text(), picked.string() + "/");
+    EXPECT_EQ(form.lstPath(0).item(0), picked.string() + "/");
 }
 
 }  // namespace
