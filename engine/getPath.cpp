@@ -1,6 +1,9 @@
 #include "engine/getPath.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "engine/CalendarDate.h"
 #include "engine/Numbers.h"
@@ -34,48 +37,43 @@ std::string TwoDigits(int value) {
     return digits;
 }
 
-// Codes are matched longest first; every other character stands for itself.
-std::string ApplyDatePattern(const std::string& pattern, const CalendarDate& date) {
+struct PatternCode {
+    const char* code;
+    std::string digits;
+};
+
+// Codes are tried in the order given, so longer ones go first; every other character stands for
+// itself.
+std::string ApplyPattern(const std::string& pattern, const std::vector<PatternCode>& codes) {
     std::string out;
     for (std::size_t at = 0; at < pattern.size();) {
-        if (pattern.compare(at, 4, "yyyy") == 0) {
-            char year[16];
-            std::snprintf(year, sizeof year, "%04d", date.year);
-            out += year;
-            at += 4;
-        } else if (pattern.compare(at, 2, "yy") == 0) {
-            out += TwoDigits(date.year);
-            at += 2;
-        } else if (pattern.compare(at, 2, "mm") == 0) {
-            out += TwoDigits(date.month);
-            at += 2;
-        } else if (pattern.compare(at, 2, "dd") == 0) {
-            out += TwoDigits(date.day);
-            at += 2;
-        } else {
+        const auto code = std::find_if(codes.begin(), codes.end(), [&](const PatternCode& c) {
+            return pattern.compare(at, std::strlen(c.code), c.code) == 0;
+        });
+        if (code == codes.end()) {
             out += pattern[at++];
+        } else {
+            out += code->digits;
+            at += std::strlen(code->code);
         }
     }
     return out;
 }
 
+std::string ApplyDatePattern(const std::string& pattern, const CalendarDate& date) {
+    char year[16];
+    std::snprintf(year, sizeof year, "%04d", date.year);
+    return ApplyPattern(pattern, {{"yyyy", year},
+                                  {"yy", TwoDigits(date.year)},
+                                  {"mm", TwoDigits(date.month)},
+                                  {"dd", TwoDigits(date.day)}});
+}
+
+// "mm" after "hh" is the minute.
 std::string ApplyTimePattern(const std::string& pattern, const LocalDateTime& time) {
-    std::string out;
-    for (std::size_t at = 0; at < pattern.size();) {
-        if (pattern.compare(at, 2, "hh") == 0) {
-            out += TwoDigits(time.hour);
-            at += 2;
-        } else if (pattern.compare(at, 2, "mm") == 0) {
-            out += TwoDigits(time.minute);
-            at += 2;
-        } else if (pattern.compare(at, 2, "ss") == 0) {
-            out += TwoDigits(time.second);
-            at += 2;
-        } else {
-            out += pattern[at++];
-        }
-    }
-    return out;
+    return ApplyPattern(pattern, {{"hh", TwoDigits(time.hour)},
+                                  {"mm", TwoDigits(time.minute)},
+                                  {"ss", TwoDigits(time.second)}});
 }
 
 }  // namespace
