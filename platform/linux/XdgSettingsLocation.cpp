@@ -1,5 +1,7 @@
 #include "platform/linux/XdgSettingsLocation.h"
 
+#include "platform/linux/LinuxProcessFolders.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,12 +13,8 @@
 namespace tarvoline {
 
 std::string XdgSettingsLocation::programFolder() const {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return ".";
-    }
-    return program.parent_path().string();
+    // Unknown only without /proc; the current folder is then the best guess there is.
+    return LinuxProcessFolders().programFolder().value_or(".");
 }
 
 bool XdgSettingsLocation::fileExists(const std::string& path) const {
