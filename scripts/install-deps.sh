@@ -4,7 +4,7 @@
 set -eu
 
 packages="cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-qpa-plugins
-qt6-translations-l10n libgl-dev fonts-ipafont-gothic $*"
+qt6-translations-l10n libgl-dev fonts-ipafont-gothic desktop-file-utils $*"
 
 missing=""
 for package in $packages; do
