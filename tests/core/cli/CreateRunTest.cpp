@@ -99,6 +99,15 @@ TEST_F(CreateRunTest, SavedDesktopOfTheDateAndTimeMode) {
     EXPECT_THAT(lines(err), IsEmpty());
 }
 
+TEST_F(CreateRunTest, TheOtherNameModeBringsInItsOwnSavedPlace) {
+    save(kSavedIni);
+    temp.make("Desktop");
+    CreateOptions options;
+    options.nameMode = 1;
+    EXPECT_EQ(run(options), ExitCode::Done);
+    EXPECT_THAT(lines(out), ElementsAre(at("Desktop/2004_03_01_0907")));
+}
+
 TEST_F(CreateRunTest, NothingSavedAndNoFolderGivenIsRefused) {
     EXPECT_EQ(run({}), ExitCode::Skipped);
     EXPECT_THAT(lines(out), IsEmpty());
