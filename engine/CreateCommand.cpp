@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/Messages.h"
 #include "engine/chkFunction.h"
 #include "engine/getPath.h"
 #include "engine/makeDir.h"
@@ -47,11 +48,11 @@ void MakeInPathRows(Slots& slots, std::string& createdPath, FrmMainControls& for
         if (services.fileSystem.isFolder(form.dirpath)) {
             MakeIn(slots[static_cast<std::size_t>(i)], createdPath, form, services);
         } else {
-            services.messageBoxes.show({"'" + form.dirpath + "' は存在しません"});
+            services.messageBoxes.show({FolderMissingMessage(form.dirpath)});
         }
     }
     if (!usableRowFound) {
-        services.messageBoxes.show({"フォルダが指定されていません"});
+        services.messageBoxes.show({NoFolderGivenMessage()});
     }
 }
 
@@ -62,7 +63,7 @@ void RunCreateCommand(FrmMainControls& form, const EngineServices& services,
     try {
         const int dateChoice = form.cmbSetDate.listIndex();
         if ((dateChoice == 3 || dateChoice == 4) && !HasText(form.txtDate.text())) {
-            services.messageBoxes.show({"日付が指定されていません"});
+            services.messageBoxes.show({NoDayCountMessage()});
             form.setFocus(form.txtDate);
             return;
         }
@@ -86,8 +87,7 @@ void RunCreateCommand(FrmMainControls& form, const EngineServices& services,
             finishingSteps();
         }
     } catch (const Failure&) {
-        services.messageBoxes.show(
-            {"フォルダを正常に作成できませんでした\r\n'" + form.dirpath + "'"});
+        services.messageBoxes.show({CreationFailedMessage(form.dirpath)});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/makeDir.h"
 
+#include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/getPath.h"
 #include "platform/Text.h"
@@ -22,7 +23,7 @@ bool MakeNumberedRun(const std::string& path, const FrmMainControls& form,
         const std::string candidate = path + sep + FormatSequenceNumber(n);
         // Asking for the folder, rather than looking first, leaves no gap for another process.
         if (!services.fileSystem.createFolder(candidate) &&
-            !Confirmed(services.messageBoxes, "'" + candidate + "' は既に存在します")) {
+            !Confirmed(services.messageBoxes, AlreadyThereMessage(candidate))) {
             return false;
         }
     }
@@ -36,7 +37,7 @@ bool MakeFolder(const std::string& basePath, std::string& createdPath, const Frm
     const std::string path = basePath + GetFolderName(form, services.clock);
     const bool numbered = form.chkAutoNum.checked();
     const std::string confirmation =
-        numbered ? "'" + path + "' + 連番 でフォルダを作成します" : "'" + path + "' を作成します";
+        numbered ? NumberedConfirmationMessage(path) : SingleConfirmationMessage(path);
     if (!Confirmed(services.messageBoxes, confirmation)) {
         return false;
     }
@@ -44,7 +45,7 @@ bool MakeFolder(const std::string& basePath, std::string& createdPath, const Frm
         return MakeNumberedRun(path, form, services);
     }
     if (!services.fileSystem.createFolder(path)) {
-        services.messageBoxes.show({"'" + path + "' は既に存在します"});
+        services.messageBoxes.show({AlreadyThereMessage(path)});
         return false;
     }
     createdPath = path;

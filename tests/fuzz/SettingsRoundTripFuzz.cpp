@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/InertServices.h"
 #include "platform/APIDec.h"
 #include "platform/Text.h"
 #include "support/MemoryTextFileStore.h"
@@ -28,43 +29,9 @@ class NoMessages final : public MessageBoxes {
   public:
     MessageAnswer show(const MessageRequest&) override { std::abort(); }
 };
-class NoFileManager final : public FileManager {
-  public:
-    void open(const std::string&) override { std::abort(); }
-};
 class NoDesktop final : public DesktopFolder {
   public:
     std::optional<std::string> locate() const override { return std::nullopt; }
-};
-class OnlyInstance final : public SingleInstance {
-  public:
-    bool claim() override { return true; }
-};
-class StayRunning final : public ProgramEnd {
-  public:
-    void endNow() override {}
-};
-class NoForeground final : public Foreground {
-  public:
-    void bringToFront(Form&) override {}
-};
-class NoFolders final : public FolderLister {
-  public:
-    std::vector<std::string> subfolders(const std::string&) override { return {}; }
-};
-class NoDrives final : public Drives {
-  public:
-    std::vector<Drive> list() override { return {}; }
-    std::string enter(const Drive& drive) override { return drive.root; }
-};
-class NoProcessFolders final : public ProcessFolders {
-  public:
-    std::optional<std::string> currentFolder() const override { return std::nullopt; }
-    std::optional<std::string> programFolder() const override { return std::nullopt; }
-};
-class NoDialogs final : public ModalDialogs {
-  public:
-    void showModal(Form&) override { std::abort(); }
 };
 class FixedLocation final : public SettingsLocation {
   public:
@@ -120,8 +87,8 @@ struct Start {
     NoMessages boxes;
     NoFileManager fileManager;
     NoDesktop desktop;
-    OnlyInstance instance;
-    StayRunning end;
+    BesideTheWindow instance;
+    NoProgramEnd end;
     NoForeground foreground;
     FixedLocation location;
     NoFolders folders;

@@ -1,0 +1,266 @@
+#include "cli/CommandLine.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "engine/chkFunction.h"
+
+namespace tarvoline {
+
+namespace {
+
+enum class Option {
+    Mode,
+    DateFormat,
+    TimeFormat,
+    Days,
+    Separator,
+    Separate,
+    Numbers,
+    DryRun,
+    Help
+};
+
+struct OptionName {
+    std::string_view name;
+    Option option;
+    bool takesValue;
+};
+
+constexpr std::array kOptions{
+    OptionName{"--mode", Option::Mode, true},
+    OptionName{"--date-format", Option::DateFormat, true},
+    OptionName{"--time-format", Option::TimeFormat, true},
+    OptionName{"--days", Option::Days, true},
+    OptionName{"--separator", Option::Separator, true},
+    OptionName{"--separate", Option::Separate, true},
+    OptionName{"--numbers", Option::Numbers, true},
+    OptionName{"--dry-run", Option::DryRun, false},
+    OptionName{"--help", Option::Help, false},
+    OptionName{"-h", Option::Help, false},
+};
+
+// What is wrong with the words; caught where the parse ends.
+struct UsageError {
+    std::string message;
+};
+
+bool IsHelp(std::string_view word) {
+    return word == "--help" || word == "-h";
+}
+
+const OptionName* FindOption(std::string_view word) {
+    const std::string_view name = word.substr(0, word.find('='));
+    for (const OptionName& option : kOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+// A count or a number as the window's three-digit fields take it.
+bool IsFieldNumber(std::string_view text) {
+    return text.size() <= 3 && IsDigitsOnly(text);
+}
+
+// The index of value in names, or its own digit when it is one of the indexes.
+int Choice(std::string_view option, std::string_view value,
+           std::initializer_list<std::string_view> names) {
+    int index = 0;
+    for (std::string_view name : names) {
+        if (value == name || value == std::to_string(index)) {
+            return index;
+        }
+        ++index;
+    }
+    std::string known;
+    for (std::string_view name : names) {
+        known += (known.empty() ? "" : ", ") + std::string(name);
+    }
+    throw UsageError{std::string(option) + " takes " + known + " or 0 to " +
+                     std::to_string(index - 1) + ", not " + Quoted(value)};
+}
+
+DayShift ParseDays(std::string_view value) {
+    std::string_view count = value;
+    const bool before = count.starts_with('-');
+    if (before || count.starts_with('+')) {
+        count.remove_prefix(1);
+    }
+    if (!IsFieldNumber(count)) {
+        throw UsageError{"--days takes a whole number of days from -999 to 999, not " +
+                         Quoted(value)};
+    }
+    if (std::stoi(std::string(count)) == 0) {
+        return {0, {}};
+    }
+    return {before ? 3 : 4, std::string(count)};
+}
+
+int ParseSeparator(std::string_view value) {
+    if (value == "-") {
+        return 0;
+    }
+    if (value == "_") {
+        return 1;
+    }
+    throw UsageError{"--separator takes - or _, not " + Quoted(value)};
+}
+
+SeparatorPlaces ParseSeparate(std::string_view value) {
+    if (value == "none") {
+        return {};
+    }
+    SeparatorPlaces places;
+    std::string_view rest = value;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view place = rest.substr(0, comma);
+        if (place == "ymd") {
+            places.ymd = true;
+        } else if (place == "hms") {
+            places.hms = true;
+        } else if (place == "dt") {
+            places.dt = true;
+        } else if (place == "num") {
+            places.num = true;
+        } else {
+            throw UsageError{"--separate takes none or a list of ymd, hms, dt and num, not " +
+                             Quoted(value)};
+        }
+        if (comma == std::string_view::npos) {
+            return places;
+        }
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+NumberRange ParseNumbers(std::string_view value) {
+    const std::size_t dash = value.find('-');
+    const std::string_view start = value.substr(0, dash);
+    const std::string_view end =
+        dash == std::string_view::npos ? std::string_view() : value.substr(dash + 1);
+    if (!IsFieldNumber(start) || (dash != std::string_view::npos && !IsFieldNumber(end))) {
+        throw UsageError{"--numbers takes START or START-END, each 0 to 999, not " + Quoted(value)};
+    }
+    // The window keeps the end at least as large as the start; a range running backwards
+    // would make nothing and still report success.
+    if (!end.empty() && std::stoi(std::string(end)) < std::stoi(std::string(start))) {
+        throw UsageError{"--numbers: the end number " + Quoted(end) +
+                         " is smaller than the start number " + Quoted(start)};
+    }
+    return {std::string(start), std::string(end)};
+}
+
+void Apply(const OptionName& option, std::string_view value, CreateOptions& options) {
+    switch (option.option) {
+        case Option::Mode:
+            options.nameMode = Choice(option.name, value, {"date", "datetime"});
+            break;
+        case Option::DateFormat:
+            options.dateFormat =
+                Choice(option.name, value, {"yyyymmdd", "yyyymm", "mmdd", "yymmdd", "yymm"});
+            break;
+        case Option::TimeFormat:
+            options.timeFormat = Choice(option.name, value, {"hhmmss", "hhmm"});
+            break;
+        case Option::Days:
+            options.days = ParseDays(value);
+            break;
+        case Option::Separator:
+            options.separator = ParseSeparator(value);
+            break;
+        case Option::Separate:
+            options.separate = ParseSeparate(value);
+            break;
+        case Option::Numbers:
+            options.numbers = ParseNumbers(value);
+            break;
+        case Option::DryRun:
+            options.dryRun = true;
+            break;
+        case Option::Help:
+            break;
+    }
+}
+
+// The words after "create". True when they ask for the help text.
+bool ParseCreate(const std::vector<std::string>& args, CreateOptions& options) {
+    bool help = false;
+    bool operandsOnly = false;
+    for (std::size_t at = 1; at < args.size(); ++at) {
+        const std::string& word = args[at];
+        if (operandsOnly || word == "-" || !word.starts_with('-')) {
+            options.folders.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            operandsOnly = true;
+            continue;
+        }
+        const OptionName* option = FindOption(word);
+        if (option == nullptr) {
+            throw UsageError{"unknown option " + Quoted(word.substr(0, word.find('=')))};
+        }
+        const std::size_t equals = word.find('=');
+        std::string_view value;
+        if (!option->takesValue) {
+            if (equals != std::string::npos) {
+                throw UsageError{std::string(option->name) + " takes no value"};
+            }
+        } else if (equals != std::string::npos) {
+            value = std::string_view(word).substr(equals + 1);
+        } else if (at + 1 < args.size()) {
+            value = args[++at];
+        } else {
+            throw UsageError{std::string(option->name) + " needs a value"};
+        }
+        help = help || option->option == Option::Help;
+        Apply(*option, value, options);
+    }
+    return help;
+}
+
+}  // namespace
+
+bool WantsCommandLine(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return false;
+    }
+    const std::string& first = args.front();
+    return IsHelp(first) || !first.starts_with('-') || FindOption(first) != nullptr;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    try {
+        const std::string first = args.empty() ? std::string() : args.front();
+        if (IsHelp(first)) {
+            line.kind = CommandLine::Kind::Help;
+        } else if (first == "create") {
+            line.kind = ParseCreate(args, line.options) ? CommandLine::Kind::Help
+                                                        : CommandLine::Kind::Create;
+        } else if (FindOption(first) != nullptr) {
+            throw UsageError{Quoted(first.substr(0, first.find('='))) +
+                             " is an option of 'tarvoline create'"};
+        } else {
+            throw UsageError{"unknown command " + Quoted(first)};
+        }
+    } catch (const UsageError& error) {
+        line.kind = CommandLine::Kind::Error;
+        line.error = error.message + " (see 'tarvoline --help')";
+    }
+    if (line.kind != CommandLine::Kind::Create) {
+        line.options = {};
+    }
+    return line;
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/CreateOptions.h"
+
+namespace tarvoline {
+
+// What the words after the program's name ask for.
+struct CommandLine {
+    enum class Kind { Help, Create, Error };
+    Kind kind = Kind::Error;
+    CreateOptions options;
+    // For Kind::Error: one line saying what is wrong, without a line break.
+    std::string error;
+};
+
+// False when the words are for the window: none at all, or the toolkit's own options
+// ("-platform", "-session" from a session manager and the like), which the window takes as it
+// always has. A command word, a help option or an option of "create" is for the command line,
+// so that a script never waits on a window it did not ask for.
+bool WantsCommandLine(const std::vector<std::string>& args);
+
+// Reads the words after the program's name; the values are checked by the window's rules (one
+// to three ASCII digits for a count or a number).
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace tarvoline

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tarvoline {
+
+// True when the program's arguments are for the command line rather than the window (see
+// WantsCommandLine).
+bool IsCommandLineStart(int argc, const char* const argv[]);
+
+// Runs what the arguments ask for over the real system and gives the program's exit code.
+// Nothing in it needs a display or the toolkit.
+int RunCommandLine(int argc, const char* const argv[]);
+
+}  // namespace tarvoline

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <ostream>
+
+#include "cli/CreateOptions.h"
+#include "cli/ExitCode.h"
+#include "platform/Clock.h"
+#include "platform/DesktopFolder.h"
+#include "platform/FileSystem.h"
+#include "settings/editIni.h"
+
+namespace tarvoline {
+
+// What one run on the command line takes from the outside world. The settings are read
+// through settings exactly as the window's start reads them, and never written.
+struct CreateRunServices {
+    FileSystem& fileSystem;
+    const Clock& clock;
+    const DesktopFolder& desktopFolder;
+    EditIni& settings;
+};
+
+// Loads the saved choices into the main window's model as its start does, puts the options
+// over them, and runs the window's own Create command: once for the saved places, or once for
+// each folder given, as the one specified place. Every question is answered yes; folders made
+// (or, on a dry run, that would be made) go to out, every other message to err. A failure ends
+// the run; the folders after it are not handled.
+ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& services,
+                   std::ostream& out, std::ostream& err);
+
+}  // namespace tarvoline

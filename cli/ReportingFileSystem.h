@@ -1,0 +1,32 @@
+#pragma once
+
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "platform/FileSystem.h"
+
+namespace tarvoline {
+
+// The real file system, writing every folder made to out, one path a line. On a dry run it
+// makes nothing and writes what it would make: a name that is taken (on disk, or earlier in the
+// same dry run) is still already there, and a base folder that is missing still fails as
+// creating in it would.
+class ReportingFileSystem final : public FileSystem {
+  public:
+    ReportingFileSystem(FileSystem& real, std::ostream& out, bool dryRun)
+        : real_(real), out_(out), dryRun_(dryRun) {}
+
+    bool isFolder(const std::string& path) override { return real_.isFolder(path); }
+    bool createFolder(const std::string& path) override;
+
+  private:
+    bool wouldCreate(const std::string& path);
+
+    FileSystem& real_;
+    std::ostream& out_;
+    bool dryRun_;
+    std::set<std::string> wouldMake_;
+};
+
+}  // namespace tarvoline

@@ -1,0 +1,42 @@
+#include "cli/Usage.h"
+
+namespace tarvoline {
+
+std::string_view Usage() {
+    return R"(Usage: tarvoline
+       tarvoline create [OPTION...] [DIR...]
+       tarvoline --help
+
+Without arguments, Tarvoline opens its window.
+
+"tarvoline create" makes the dated folder now, without a window and without
+questions, with the choices saved for the saved name mode: in each DIR, one
+after another, or without DIR in the saved path rows (or on the desktop, when
+that is the saved place). It prints each folder made, one per line, and says
+on standard error what was already there, what does not exist and what failed.
+It never changes the settings file and works while the window is open.
+
+The options change the saved choices for this run only. Without --days the
+date is today's; without --numbers no number is added.
+
+  --mode date|datetime     the name: the date, or the date and the time
+  --date-format FORMAT     yyyymmdd, yyyymm, mmdd, yymmdd or yymm (or 0 to 4)
+  --time-format FORMAT     hhmmss or hhmm (or 0 to 1)
+  --days N                 the date N days after today, or before it when N is
+                           negative: -999 to 999, 0 is today
+  --separator -|_          the separator character
+  --separate PLACES        where the separator goes: none, or a comma list of
+                           ymd (year, month, day), hms (hour, minute, second),
+                           dt (between date and time), num (before the number)
+  --numbers START[-END]    numbered folders from START to END (0 to 999)
+  --dry-run                print what would be made, and make nothing
+  -h, --help               print this help
+  --                       every word after it is a DIR
+
+Exit status: 0 when everything was made; 1 when something was left out (a name
+already there, a DIR that does not exist, nothing to create in); 2 when
+creating failed or the command line is wrong.
+)";
+}
+
+}  // namespace tarvoline

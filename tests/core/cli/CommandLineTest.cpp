@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+
+namespace tarvoline::test {
+namespace {
+
+using Kind = CommandLine::Kind;
+using Words = std::vector<std::string>;
+
+CreateOptions With(void (*change)(CreateOptions&)) {
+    CreateOptions options;
+    change(options);
+    return options;
+}
+
+std::string Joined(const Words& args) {
+    std::string line;
+    for (const std::string& word : args) {
+        line += " [" + word + "]";
+    }
+    return line;
+}
+
+struct Accepted {
+    Words args;
+    Kind kind;
+    CreateOptions options;
+    friend void PrintTo(const Accepted& row, std::ostream* out) { *out << Joined(row.args); }
+};
+
+class AcceptedCommandLineTest : public ::testing::TestWithParam<Accepted> {};
+
+TEST_P(AcceptedCommandLineTest, ReadsWhatTheWordsAskFor) {
+    const CommandLine line = ParseCommandLine(GetParam().args);
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.kind, GetParam().kind);
+    EXPECT_EQ(line.options, GetParam().options);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AcceptedCommandLineTest,
+    ::testing::Values(
+        Accepted{{"--help"}, Kind::Help, {}}, Accepted{{"-h"}, Kind::Help, {}},
+        Accepted{{"create", "--days", "3", "-h"}, Kind::Help, {}},
+        Accepted{{"create"}, Kind::Create, {}},
+        Accepted{{"create", "/a", "--dry-run", "b c"}, Kind::Create, With([](CreateOptions& o) {
+                     o.dryRun = true;
+                     o.folders = {"/a", "b c"};
+                 })},
+        // After "--", and for "-" alone, every word is a folder.
+        Accepted{{"create", "-", "--", "--dry-run", "-h"}, Kind::Create, With([](CreateOptions& o) {
+                     o.folders = {"-", "--dry-run", "-h"};
+                 })},
+        Accepted{{"create", "--mode", "datetime"}, Kind::Create, With([](CreateOptions& o) {
+                     o.nameMode = 1;
+                 })},
+        Accepted{
+            {"create", "--mode=0"}, Kind::Create, With([](CreateOptions& o) { o.nameMode = 0; })},
+        Accepted{{"create", "--date-format", "yymm", "--time-format=hhmm"},
+                 Kind::Create,
+                 With([](CreateOptions& o) {
+                     o.dateFormat = 4;
+                     o.timeFormat = 1;
+                 })},
+        Accepted{{"create", "--date-format=2", "--time-format", "0"},
+                 Kind::Create,
+                 With([](CreateOptions& o) {
+                     o.dateFormat = 2;
+                     o.timeFormat = 0;
+                 })},
+        // A value that starts with "-" is still the option's value.
+        Accepted{{"create", "--days", "-3"}, Kind::Create, With([](CreateOptions& o) {
+                     o.days = DayShift{3, "3"};
+                 })},
+        Accepted{{"create", "--days=+007"}, Kind::Create, With([](CreateOptions& o) {
+                     o.days = DayShift{4, "007"};
+                 })},
+        Accepted{
+            {"create", "--days", "999", "--days", "-0"}, Kind::Create, With([](CreateOptions& o) {
+                o.days = DayShift{0, ""};
+            })},
+        Accepted{{"create", "--separator", "-"}, Kind::Create, With([](CreateOptions& o) {
+                     o.separator = 0;
+                 })},
+        Accepted{{"create", "--separator=_"}, Kind::Create, With([](CreateOptions& o) {
+                     o.separator = 1;
+                 })},
+        Accepted{{"create", "--separate", "dt,ymd,dt"}, Kind::Create, With([](CreateOptions& o) {
+                     o.separate = SeparatorPlaces{true, false, true};
+                 })},
+        Accepted{{"create", "--separate", "hms,num"}, Kind::Create, With([](CreateOptions& o) {
+                     o.separate = SeparatorPlaces{false, true, false, true};
+                 })},
+        Accepted{{"create", "--separate=none"}, Kind::Create, With([](CreateOptions& o) {
+                     o.separate = SeparatorPlaces{};
+                 })},
+        Accepted{{"create", "--numbers", "5"}, Kind::Create, With([](CreateOptions& o) {
+                     o.numbers = NumberRange{"5", ""};
+                 })},
+        Accepted{{"create", "--numbers=007-7"}, Kind::Create, With([](CreateOptions& o) {
+                     o.numbers = NumberRange{"007", "7"};
+                 })},
+        Accepted{{"create", "--numbers", "0-999"}, Kind::Create, With([](CreateOptions& o) {
+                     o.numbers = NumberRange{"0", "999"};
+                 })}));
+
+struct Refused {
+    Words args;
+    std::string error;
+    friend void PrintTo(const Refused& row, std::ostream* out) { *out << Joined(row.args); }
+};
+
+class RefusedCommandLineTest : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedCommandLineTest, SaysInOneLineWhatIsWrong) {
+    const CommandLine line = ParseCommandLine(GetParam().args);
+    EXPECT_EQ(line.kind, Kind::Error);
+    EXPECT_EQ(line.error, GetParam().error + " (see 'tarvoline --help')");
+    EXPECT_EQ(line.options, CreateOptions{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCommandLineTest,
+    ::testing::Values(
+        Refused{{"crate"}, "unknown command 'crate'"},
+        Refused{{"--dry-run", "create"}, "'--dry-run' is an option of 'tarvoline create'"},
+        Refused{{"--days=3"}, "'--days' is an option of 'tarvoline create'"},
+        Refused{{"create", "--bogus=1"}, "unknown option '--bogus'"},
+        Refused{{"create", "-x"}, "unknown option '-x'"},
+        Refused{{"create", "--days"}, "--days needs a value"},
+        Refused{{"create", "--dry-run=yes"}, "--dry-run takes no value"},
+        Refused{{"create", "--mode", "time"}, "--mode takes date, datetime or 0 to 1, not 'time'"},
+        Refused{{"create", "--date-format", "5"},
+                "--date-format takes yyyymmdd, yyyymm, mmdd, yymmdd, yymm or 0 to 4, not '5'"},
+        Refused{{"create", "--time-format="}, "--time-format takes hhmmss, hhmm or 0 to 1, not ''"},
+        Refused{{"create", "--days", "1000"},
+                "--days takes a whole number of days from -999 to 999, not '1000'"},
+        Refused{{"create", "--days", "-"},
+                "--days takes a whole number of days from -999 to 999, not '-'"},
+        Refused{{"create", "--days", "--3"},
+                "--days takes a whole number of days from -999 to 999, not '--3'"},
+        Refused{{"create", "--days", " 3"},
+                "--days takes a whole number of days from -999 to 999, not ' 3'"},
+        Refused{{"create", "--days", "３"},
+                "--days takes a whole number of days from -999 to 999, not '３'"},
+        Refused{{"create", "--separator", "/"}, "--separator takes - or _, not '/'"},
+        Refused{{"create", "--separate", "ymd,,dt"},
+                "--separate takes none or a list of ymd, hms, dt and num, not 'ymd,,dt'"},
+        Refused{{"create", "--separate", "none,ymd"},
+                "--separate takes none or a list of ymd, hms, dt and num, not 'none,ymd'"},
+        Refused{{"create", "--numbers", "5-3"},
+                "--numbers: the end number '3' is smaller than the start number '5'"},
+        Refused{{"create", "--numbers", "010-9"},
+                "--numbers: the end number '9' is smaller than the start number '010'"},
+        Refused{{"create", "--numbers", "1-"},
+                "--numbers takes START or START-END, each 0 to 999, not '1-'"},
+        Refused{{"create", "--numbers", "1000"},
+                "--numbers takes START or START-END, each 0 to 999, not '1000'"},
+        Refused{{"create", "--numbers", "-5"},
+                "--numbers takes START or START-END, each 0 to 999, not '-5'"}));
+
+struct Dispatch {
+    Words args;
+    bool commandLine;
+    friend void PrintTo(const Dispatch& row, std::ostream* out) { *out << Joined(row.args); }
+};
+
+class WantsCommandLineTest : public ::testing::TestWithParam<Dispatch> {};
+
+TEST_P(WantsCommandLineTest, LeavesTheWindowItsOwnStart) {
+    EXPECT_EQ(WantsCommandLine(GetParam().args), GetParam().commandLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WantsCommandLineTest,
+    ::testing::Values(Dispatch{{}, false}, Dispatch{{"-platform", "offscreen"}, false},
+                      Dispatch{{"-session", "1234"}, false}, Dispatch{{"create"}, true},
+                      Dispatch{{"crate"}, true}, Dispatch{{"--help"}, true}, Dispatch{{"-h"}, true},
+                      Dispatch{{"--dry-run"}, true}, Dispatch{{"--numbers=1-3"}, true}));
+
+}  // namespace
+}  // namespace tarvoline::test

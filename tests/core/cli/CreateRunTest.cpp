@@ -1,0 +1,268 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/CreateRun.h"
+#include "support/SettingsFixture.h"
+
+namespace tarvoline::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The saved settings of a user who files by date: two rows in date-only mode (the second one
+// gone from the disk), the desktop in date-and-time mode, "_" between year, month and day.
+const char* const kSavedIni =
+    "; kept by hand\r\n"
+    "[history_path0]\r\nOptDir0=True\r\nOptDir1=False\r\n"
+    "[history_path1]\r\nOptDir0=False\r\nOptDir1=True\r\n"
+    "[history_path_text0]\r\npath0=@/work\r\npath1=@/gone\r\npath2=  \r\n"
+    "[history_path_text1]\r\npath0=@/work\r\n"
+    "[option]\r\ndate_time0=True\r\ndate_time1=False\r\ndate_format=0\r\ntime_format=1\r\n"
+    "kugiri_YMD=1\r\nkugiri_HMS=0\r\nkugiri_dt=1\r\nkugiri=1\r\nwindow_open=1\r\nauto_exit=1\r\n";
+
+// The same, last left in date-and-time mode.
+std::string SavedInDateAndTimeMode() {
+    std::string text = kSavedIni;
+    const std::string mode = "date_time0=True\r\ndate_time1=False";
+    return text.replace(text.find(mode), mode.size(), "date_time0=False\r\ndate_time1=True");
+}
+
+class CreateRunTest : public SettingsFixture {
+  protected:
+    CreateRunTest() { temp.make("work"); }
+
+    // Writes the settings with every "@" standing for the temporary folder.
+    void save(std::string text) const {
+        for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@')) {
+            text.replace(at, 1, temp.path().string());
+        }
+        writeIni(text);
+    }
+
+    // One run as a fresh program would make it; the settings file must come out as it went in.
+    ExitCode run(const CreateOptions& options) {
+        const bool hadIni = std::filesystem::exists(iniPath());
+        const std::string before = hadIni ? readIni() : std::string();
+        FailingFileCalls calls;
+        PosixTextFileStore store(calls);
+        PrivateProfile profile(store);
+        EditIni settings(profile, location);
+        out.str({});
+        err.str({});
+        const ExitCode code = RunCreate(options, {fileSystem, clock, desktop, settings}, out, err);
+        EXPECT_EQ(std::filesystem::exists(iniPath()), hadIni);
+        if (hadIni) {
+            EXPECT_EQ(readIni(), before);
+        }
+        EXPECT_FALSE(std::filesystem::exists(location.user_));
+        return code;
+    }
+    std::string at(const std::string& relative) const { return (temp.path() / relative).string(); }
+    std::vector<std::string> lines(const std::ostringstream& stream) const {
+        std::vector<std::string> lines;
+        std::istringstream in(stream.str());
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    CreateOptions inFolders(std::vector<std::string> folders) const {
+        CreateOptions options;
+        options.folders = std::move(folders);
+        return options;
+    }
+
+    PosixFileSystem realFileSystem;
+    FailingFileSystem fileSystem{realFileSystem};
+    FixedClock clock{{2004, 3, 1, 9, 7, 3}};
+    FixedDesktopFolder desktop{at("Desktop")};
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(CreateRunTest, SavedRowsOfTheSavedModeWithTheSavedChoices) {
+    save(kSavedIni);
+    EXPECT_EQ(run({}), ExitCode::Skipped);
+    EXPECT_THAT(lines(out), ElementsAre(at("work/2004_03_01")));
+    EXPECT_THAT(lines(err), ElementsAre("'" + at("gone/") + "' は存在しません"));
+    EXPECT_TRUE(std::filesystem::is_directory(at("work/2004_03_01")));
+}
+
+TEST_F(CreateRunTest, SavedDesktopOfTheDateAndTimeMode) {
+    save(SavedInDateAndTimeMode());
+    temp.make("Desktop");
+    EXPECT_EQ(run({}), ExitCode::Done);
+    EXPECT_THAT(lines(out), ElementsAre(at("Desktop/2004_03_01_0907")));
+    EXPECT_THAT(lines(err), IsEmpty());
+}
+
+TEST_F(CreateRunTest, TheOtherNameModeBringsInItsOwnSavedPlace) {
+    save(kSavedIni);
+    temp.make("Desktop");
+    CreateOptions options;
+    options.nameMode = 1;
+    EXPECT_EQ(run(options), ExitCode::Done);
+    EXPECT_THAT(lines(out), ElementsAre(at("Desktop/2004_03_01_0907")));
+}
+
+TEST_F(CreateRunTest, NothingSavedAndNoFolderGivenIsRefused) {
+    EXPECT_EQ(run({}), ExitCode::Skipped);
+    EXPECT_THAT(lines(out), IsEmpty());
+    EXPECT_THAT(lines(err), ElementsAre("フォルダが指定されていません"));
+}
+
+TEST_F(CreateRunTest, EachFolderGivenIsTheOnePlaceInTurnWhateverIsSaved) {
+    save(SavedInDateAndTimeMode());
+    temp.make("a");
+    temp.make("c");
+    EXPECT_EQ(run(inFolders({at("a"), at("b"), at("c") + "/"})), ExitCode::Skipped);
+    EXPECT_THAT(lines(out), ElementsAre(at("a/2004_03_01_0907"), at("c/2004_03_01_0907")));
+    EXPECT_THAT(lines(err), ElementsAre("'" + at("b/") + "' は存在しません"));
+    EXPECT_FALSE(std::filesystem::exists(at("Desktop")));
+    EXPECT_FALSE(std::filesystem::exists(at("work/2004_03_01_0907")));
+}
+
+TEST_F(CreateRunTest, AFolderGivenIsMeantExactlyEvenWithSpacesAroundIt) {
+    temp.make("a");
+    temp.make(" a ");
+    EXPECT_EQ(run(inFolders({at(" a ")})), ExitCode::Done);
+    EXPECT_THAT(lines(out), ElementsAre(at(" a /20040301")));
+    EXPECT_FALSE(std::filesystem::exists(at("a/20040301")));
+}
+
+TEST_F(CreateRunTest, AnEmptyFolderGivenIsNoFolder) {
+    EXPECT_EQ(run(inFolders({""})), ExitCode::Skipped);
+    EXPECT_THAT(lines(err), ElementsAre("フォルダが指定されていません"));
+}
+
+TEST_F(CreateRunTest, AnExistingNameIsReportedAndTheRestGoesOn) {
+    temp.make("a/20040301");
+    temp.make("b");
+    EXPECT_EQ(run(inFolders({at("a"), at("b")})), ExitCode::Skipped);
+    EXPECT_THAT(lines(out), ElementsAre(at("b/20040301")));
+    EXPECT_THAT(lines(err), ElementsAre("'" + at("a/20040301") + "' は既に存在します"));
+}
+
+TEST_F(CreateRunTest, ANumberAlreadyThereIsSkippedAndTheRunGoesOn) {
+    temp.make("a/20040301-002");
+    CreateOptions options = inFolders({at("a")});
+    options.numbers = NumberRange{"1", "3"};
+    options.separate = SeparatorPlaces{false, false, false, true};
+    EXPECT_EQ(run(options), ExitCode::Skipped);
+    EXPECT_THAT(lines(out), ElementsAre(at("a/20040301-001"), at("a/20040301-003")));
+    EXPECT_THAT(lines(err), ElementsAre("'" + at("a/20040301-002") + "' は既に存在します"));
+}
+
+TEST_F(CreateRunTest, AFailureIsReportedAndEndsTheRun) {
+    temp.make("a");
+    temp.make("b");
+    fileSystem.poisonedPrefix = at("a/2");
+    EXPECT_EQ(run(inFolders({at("a"), at("b")})), ExitCode::Failed);
+    EXPECT_THAT(lines(out), IsEmpty());
+    EXPECT_THAT(lines(err),
+                ElementsAre("フォルダを正常に作成できませんでした", "'" + at("a/") + "'"));
+    EXPECT_FALSE(std::filesystem::exists(at("b/20040301")));
+}
+
+TEST_F(CreateRunTest, AMissingDesktopFailsAsTheWindowWould) {
+    save("[history_path0]\r\nOptDir0=False\r\nOptDir1=True\r\n");
+    EXPECT_EQ(run({}), ExitCode::Failed);
+    EXPECT_THAT(lines(err),
+                ElementsAre("フォルダを正常に作成できませんでした", "'" + at("Desktop/") + "'"));
+    CreateOptions dryRun;
+    dryRun.dryRun = true;
+    EXPECT_EQ(run(dryRun), ExitCode::Failed) << "a dry run foresees it";
+}
+
+TEST_F(CreateRunTest, ADryRunMakesNothingAndTellsWhatItWouldMake) {
+    temp.make("a/20040301-002");
+    temp.make("b");
+    CreateOptions options = inFolders({at("a"), at("b"), at("b"), at("gone")});
+    options.numbers = NumberRange{"1", "3"};
+    options.dryRun = true;
+    EXPECT_EQ(run(options), ExitCode::Skipped);
+    EXPECT_THAT(lines(out),
+                ElementsAre(at("a/20040301001"), at("a/20040301002"), at("a/20040301003"),
+                            at("b/20040301001"), at("b/20040301002"), at("b/20040301003")));
+    EXPECT_THAT(lines(err), ElementsAre("'" + at("b/20040301001") + "' は既に存在します",
+                                        "'" + at("b/20040301002") + "' は既に存在します",
+                                        "'" + at("b/20040301003") + "' は既に存在します",
+                                        "'" + at("gone/") + "' は存在しません"));
+    EXPECT_TRUE(std::filesystem::is_empty(at("b")));
+}
+
+// Options change only their own choice; everything else is as saved.
+struct Override {
+    const char* what;
+    void (*change)(CreateOptions&);
+    std::vector<std::string> made;
+};
+
+class CreateRunOverrideTest : public CreateRunTest,
+                              public ::testing::WithParamInterface<Override> {};
+
+TEST_P(CreateRunOverrideTest, OptionsOverrideTheSavedChoicesForThisRunOnly) {
+    save(kSavedIni);
+    CreateOptions options = inFolders({at("work")});
+    GetParam().change(options);
+    EXPECT_EQ(run(options), ExitCode::Done) << err.str();
+    std::vector<std::string> expected;
+    for (const std::string& name : GetParam().made) {
+        expected.push_back(at("work/" + name));
+    }
+    EXPECT_EQ(lines(out), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateRunOverrideTest,
+    ::testing::Values(
+        Override{"nothing", [](CreateOptions&) {}, {"2004_03_01"}},
+        Override{"date and time, saved time layout and date/time separator",
+                 [](CreateOptions& o) { o.nameMode = 1; },
+                 {"2004_03_01_0907"}},
+        Override{"layouts",
+                 [](CreateOptions& o) {
+                     o.nameMode = 1;
+                     o.dateFormat = 3;
+                     o.timeFormat = 0;
+                 },
+                 {"04_03_01_090703"}},
+        Override{"the day before, crossing the leap day",
+                 [](CreateOptions& o) {
+                     o.days = DayShift{3, "1"};
+                 },
+                 {"2004_02_29"}},
+        Override{"999 days on, kept in date-and-time mode",
+                 [](CreateOptions& o) {
+                     o.nameMode = 1;
+                     o.days = DayShift{4, "999"};
+                 },
+                 {"2006_11_25_0907"}},
+        Override{"separator", [](CreateOptions& o) { o.separator = 0; }, {"2004-03-01"}},
+        Override{
+            "no separator", [](CreateOptions& o) { o.separate = SeparatorPlaces{}; }, {"20040301"}},
+        Override{"only the time separated: the automatic date/time tick does not stand",
+                 [](CreateOptions& o) {
+                     o.nameMode = 1;
+                     o.timeFormat = 0;
+                     o.separate = SeparatorPlaces{false, true, false, false};
+                 },
+                 {"2004030109_07_03"}},
+        Override{"numbers with their separator",
+                 [](CreateOptions& o) {
+                     o.numbers = NumberRange{"009", "11"};
+                     o.separate = SeparatorPlaces{false, false, false, true};
+                 },
+                 {"20040301_009", "20040301_010", "20040301_011"}},
+        Override{"a single number",
+                 [](CreateOptions& o) {
+                     o.numbers = NumberRange{"0", ""};
+                 },
+                 {"2004_03_01000"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace tarvoline::test

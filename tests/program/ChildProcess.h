@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarvoline::test {
+
+struct ChildResult {
+    // The exit status, or 128 + the signal that ended the child.
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs program with args and exactly the environment env ("NAME=value"), no input, its
+// standard output and error caught in files in scratch, and waits for it to end.
+ChildResult RunChild(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& env, const std::filesystem::path& scratch);
+
+}  // namespace tarvoline::test

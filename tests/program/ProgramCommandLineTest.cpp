@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "ChildProcess.h"
+#include "platform/linux/FlockSingleInstance.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+
+namespace tarvoline::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::AnyOf;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+// Today as the program names it, "%Y%m%d" and the like.
+std::string Today(const char* format) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, format, &local);
+    return text;
+}
+
+// A copy of the program in its own folder, with the settings file beside it where the program
+// looks first, and a home without a display.
+class ProgramCommandLineTest : public ::testing::Test {
+  protected:
+    ProgramCommandLineTest()
+        : program_(temp.make("program") / "tarvoline"),
+          home_(temp.make("home")),
+          runtime_(temp.make("run")),
+          scratch_(temp.make("scratch")) {
+        fs::copy_file(TARVOLINE_PROGRAM, program_);
+        fs::permissions(program_, fs::perms::owner_all);
+        fs::permissions(runtime_, fs::perms::owner_all);
+    }
+
+    fs::path iniPath() const { return program_.parent_path() / "Tarvoline.ini"; }
+    // Writes the settings with every "@" standing for the temporary folder.
+    void save(std::string text) const {
+        for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@')) {
+            text.replace(at, 1, temp.path().string());
+        }
+        WriteFileBytes(iniPath(), text);
+    }
+    std::string at(const std::string& relative) const { return (temp.path() / relative).string(); }
+
+    // Runs the program; whatever it did, the settings file is as it was, and no other one
+    // has appeared in the home folder.
+    ChildResult run(const std::vector<std::string>& args) {
+        const bool hadIni = fs::exists(iniPath());
+        const std::string before = hadIni ? ReadFileBytes(iniPath()) : std::string();
+        std::vector<std::string> env{"PATH=/usr/bin:/bin", "HOME=" + home_.string(),
+                                     "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
+                                     "XDG_RUNTIME_DIR=" + runtime_.string()};
+        if (const char* zone = std::getenv("TZ")) {
+            env.push_back(std::string("TZ=") + zone);
+        }
+        dayBefore_ = Today("%Y%m%d");
+        ChildResult result = RunChild(program_, args, env, scratch_);
+        dayAfter_ = Today("%Y%m%d");
+        EXPECT_EQ(fs::exists(iniPath()), hadIni);
+        if (hadIni) {
+            EXPECT_EQ(ReadFileBytes(iniPath()), before);
+        }
+        EXPECT_FALSE(fs::exists(home_ / ".config"));
+        return result;
+    }
+    // The lines of out, with "{day}" standing for the day of the run (either day, should the
+    // run have crossed midnight).
+    ::testing::Matcher<std::string> linesMadeOn(const std::vector<std::string>& lines) const {
+        const auto joined = [&](const std::string& day) {
+            std::string text;
+            for (std::string line : lines) {
+                if (const std::size_t at = line.find("{day}"); at != std::string::npos) {
+                    line.replace(at, 5, day);
+                }
+                text += line + "\n";
+            }
+            return text;
+        };
+        return AnyOf(joined(dayBefore_), joined(dayAfter_));
+    }
+
+    TempFolder temp;
+    fs::path program_;
+    fs::path home_;
+    fs::path runtime_;
+    fs::path scratch_;
+    std::string dayBefore_;
+    std::string dayAfter_;
+};
+
+const char* const kRowsIni =
+    "; kept by hand\r\n"
+    "[history_path0]\r\nOptDir0=True\r\nOptDir1=False\r\n"
+    "[history_path_text0]\r\npath0=@/a\r\npath1=  @/b  \r\n"
+    "[option]\r\ndate_time0=True\r\ndate_format=0\r\nwindow_open=1\r\nauto_exit=1\r\n";
+
+TEST_F(ProgramCommandLineTest, HelpPrintsTheUsage) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"create", "-h"}}) {
+        const ChildResult result = run(args);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_THAT(result.out, StartsWith("Usage: tarvoline\n"));
+        EXPECT_THAT(result.out, HasSubstr("--dry-run"));
+        EXPECT_THAT(result.err, IsEmpty());
+    }
+}
+
+TEST_F(ProgramCommandLineTest, WithoutArgumentsTheWindowStartsAsBefore) {
+    const ChildResult result = run({});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, StartsWith("Tarvoline needs a graphical session"));
+}
+
+TEST_F(ProgramCommandLineTest, SavedRowsAreUsedWithoutADisplay) {
+    temp.make("a");
+    temp.make("b");
+    save(kRowsIni);
+    const ChildResult result = run({"create"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, linesMadeOn({at("a/{day}"), at("b/{day}")}));
+    EXPECT_THAT(result.err, IsEmpty());
+    EXPECT_TRUE(fs::is_directory(at("a/" + dayAfter_)) || fs::is_directory(at("a/" + dayBefore_)));
+}
+
+TEST_F(ProgramCommandLineTest, FoldersGivenAreUsedInsteadOfTheSavedPlace) {
+    temp.make("c");
+    temp.make("d d");
+    save("[history_path0]\r\nOptDir0=False\r\nOptDir1=True\r\n");
+    const ChildResult result = run({"create", at("c"), at("d d") + "/"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, linesMadeOn({at("c/{day}"), at("d d/{day}")}));
+    EXPECT_FALSE(fs::exists(home_ / "Desktop"));
+}
+
+TEST_F(ProgramCommandLineTest, OptionsOverrideTheSavedChoices) {
+    temp.make("a");
+    save(kRowsIni);
+    const ChildResult result = run({"create", "--date-format=yymm", "--separate", "ymd,num",
+                                    "--separator", "_", "--numbers", "1-2"});
+    EXPECT_EQ(result.exitCode, 1) << "the second saved row is gone";
+    const std::string month = Today("%y_%m");
+    EXPECT_EQ(result.out, at("a/" + month + "_001") + "\n" + at("a/" + month + "_002") + "\n");
+    EXPECT_EQ(result.err, "'" + at("b/") + "' は存在しません\n");
+}
+
+TEST_F(ProgramCommandLineTest, ADryRunMakesNothing) {
+    temp.make("a");
+    const ChildResult result = run({"create", "--dry-run", at("a")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, linesMadeOn({at("a/{day}")}));
+    EXPECT_TRUE(fs::is_empty(at("a")));
+}
+
+TEST_F(ProgramCommandLineTest, AnExistingNameAndAMissingFolderAreLeftOutWithExitCode1) {
+    const std::string day = Today("%Y%m%d");
+    temp.make("a/" + day);
+    temp.make("c");
+    const ChildResult result = run({"create", at("a"), at("gone"), at("c")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, at("c/" + day) + "\n");
+    EXPECT_EQ(result.err,
+              "'" + at("a/" + day) + "' は既に存在します\n'" + at("gone/") + "' は存在しません\n");
+}
+
+TEST_F(ProgramCommandLineTest, AFailureEndsWithExitCode2) {
+    // A file where the desktop folder must be.
+    WriteFileBytes(home_ / "Desktop", "not a folder");
+    save("[history_path0]\r\nOptDir0=False\r\nOptDir1=True\r\n");
+    const ChildResult result = run({"create"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.out, IsEmpty());
+    EXPECT_EQ(result.err,
+              "フォルダを正常に作成できませんでした\n'" + (home_ / "Desktop").string() + "/'\n");
+}
+
+TEST_F(ProgramCommandLineTest, AWrongOptionIsOneLineAndExitCode2) {
+    temp.make("a");
+    const ChildResult result = run({"create", "--days", "1000", at("a")});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.out, IsEmpty());
+    EXPECT_EQ(result.err,
+              "tarvoline: --days takes a whole number of days from -999 to 999, not '1000' "
+              "(see 'tarvoline --help')\n");
+    EXPECT_TRUE(fs::is_empty(at("a")));
+}
+
+TEST_F(ProgramCommandLineTest, RunsWhileTheWindowIsOpen) {
+    temp.make("a");
+    FlockSingleInstance window((runtime_ / "tarvoline.lock").string());
+    ASSERT_TRUE(window.claim());
+    const ChildResult result = run({"create", at("a")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, linesMadeOn({at("a/{day}")}));
+}
+
+}  // namespace
+}  // namespace tarvoline::test
