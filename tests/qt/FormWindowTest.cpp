@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,44 @@
 #include "support/SampleForm.h"
 
 namespace tarvoline::test {
+
+namespace {
+
+// Shown and active, so that clicks and keys move the focus as they do for a person.
+bool ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+template <typename W>
+W& Find(QWidget& window, const char* name) {
+    auto* widget = window.findChild<W*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+        qFatal("no widget %s", name);
+    }
+    return *widget;
+}
+
+// Clicks a widget the way a person does; a disabled one would swallow the click silently.
+void Click(QWidget& widget) {
+    QVERIFY2(widget.isEnabled(), qPrintable(widget.objectName()));
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
+}
+
+// The log without focus events, for the tests that are not about focus.
+std::vector<std::string> Filtered(const std::vector<std::string>& log) {
+    std::vector<std::string> kept;
+    for (const std::string& entry : log) {
+        if (entry.find("GotFocus") == std::string::npos &&
+            entry.find("Validate") == std::string::npos) {
+            kept.push_back(entry);
+        }
+    }
+    return kept;
+}
+
+}  // namespace
 
 class FormWindowTest : public QObject {
     Q_OBJECT
@@ -73,6 +112,150 @@ class FormWindowTest : public QObject {
             QVERIFY(!button->autoDefault());
             QVERIFY(!button->isDefault());
         }
+    }
+
+    void userActionsReachTheModel() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+
+        Click(Find<QPushButton>(window, "cmdGo"));
+        Click(Find<QCheckBox>(window, "chkSkip_0"));
+        Click(Find<QRadioButton>(window, "optKind_1"));
+        auto& list = Find<QComboBox>(window, "cmbList");
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        auto& path = Find<QComboBox>(window, "cmbPath_0");
+        path.setFocus();
+        QTest::keyClicks(&path, "/tmp");
+        auto& count = Find<QLineEdit>(window, "txtCount");
+        count.setFocus();
+        QTest::keyClick(&count, Qt::Key_End);
+        QTest::keyClick(&count, Qt::Key_2);
+
+        QCOMPARE(Filtered(form.log),
+                 (std::vector<std::string>{"cmdGo Click", "chkSkip Click 1", "optKind1 Click",
+                                           "cmbList Click 二", "txtCount Change 12"}));
+        QCOMPARE(form.chkSkip.value(), 1);
+        QVERIFY(form.optKind1.value());
+        QVERIFY(!form.optKind0.value());
+        QVERIFY(!Find<QRadioButton>(window, "optKind_0").isChecked());
+        QCOMPARE(form.cmbList.listIndex(), 1);
+        QCOMPARE(form.cmbPath.text(), std::string("/tmp"));
+        QCOMPARE(form.cmbPath.listIndex(), -1);
+        QCOMPARE(form.txtCount.text(), std::string("12"));
+    }
+
+    void modelChangesShowWithoutComingBack() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+
+        form.chkSkip.setValue(1);
+        form.optKind1.setValue(true);
+        form.cmbList.setListIndex(2);
+        form.txtCount.setText("7");
+        form.cmbPath.addItem("/srv");
+        form.cmbPath.setListIndex(0);
+        form.cmdGo.setEnabled(false);
+        form.lblNote.setCaption("注意");
+        form.chkSkip.setTop(1440);
+        form.txtHidden.setVisible(true);
+        form.lstRecent.addItem("/home", 0);
+
+        // Each handler ran once, from the model itself: no widget sent a change back.
+        QCOMPARE(Filtered(form.log),
+                 (std::vector<std::string>{"chkSkip Click 1", "optKind1 Click", "cmbList Click 三",
+                                           "txtCount Change 7"}));
+        QVERIFY(Find<QCheckBox>(window, "chkSkip_0").isChecked());
+        QVERIFY(Find<QRadioButton>(window, "optKind_1").isChecked());
+        QVERIFY(!Find<QRadioButton>(window, "optKind_0").isChecked());
+        QCOMPARE(Find<QComboBox>(window, "cmbList").currentIndex(), 2);
+        QCOMPARE(Find<QLineEdit>(window, "txtCount").text(), QStringLiteral("7"));
+        QCOMPARE(Find<QComboBox>(window, "cmbPath_0").currentText(), QStringLiteral("/srv"));
+        QVERIFY(!Find<QPushButton>(window, "cmdGo").isEnabled());
+        QCOMPARE(Find<QLabel>(window, "lblNote").text(), QStringLiteral("注意"));
+        QCOMPARE(Find<QCheckBox>(window, "chkSkip_0").y(), 96);
+        QVERIFY(Find<QLineEdit>(window, "txtHidden").isVisible());
+        QCOMPARE(Find<QListWidget>(window, "lstRecent").item(0)->text(), QStringLiteral("/home"));
+    }
+
+    void anOptionPairCanShowNeitherSelected() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+
+        form.optKind0.setValue(false);
+        QVERIFY(!Find<QRadioButton>(window, "optKind_0").isChecked());
+        QVERIFY(!Find<QRadioButton>(window, "optKind_1").isChecked());
+
+        // The pair stays exclusive afterwards.
+        Click(Find<QRadioButton>(window, "optKind_1"));
+        Click(Find<QRadioButton>(window, "optKind_0"));
+        QVERIFY(form.optKind0.value());
+        QVERIFY(!form.optKind1.value());
+        QVERIFY(Find<QRadioButton>(window, "optKind_0").isChecked());
+        QVERIFY(!Find<QRadioButton>(window, "optKind_1").isChecked());
+    }
+
+    void aRewrittenTextShowsTheModelsText() {
+        SampleForm form;
+        form.txtCount.onChange = [&form] {
+            if (form.txtCount.text().size() > 2) {
+                form.txtCount.setText("");
+            }
+        };
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        auto& count = Find<QLineEdit>(window, "txtCount");
+        count.setFocus();
+        QTest::keyClick(&count, Qt::Key_End);
+        QTest::keyClicks(&count, "23");
+        QCOMPARE(form.txtCount.text(), std::string());
+        QCOMPARE(count.text(), QString());
+    }
+
+    void droppedKeysEnterNothing() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        auto& count = Find<QLineEdit>(window, "txtCount");
+        count.setFocus();
+        QTest::keyClick(&count, Qt::Key_End);
+        QTest::keyClicks(&count, "a-2 .");
+        QCOMPARE(count.text(), QStringLiteral("12"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        QTest::keyClick(&count, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&count, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(count.text(), QStringLiteral("12"));
+
+        QTest::keyClicks(&count, "345");
+        QCOMPARE(count.text(), QStringLiteral("123"));
+        QTest::keyClick(&count, Qt::Key_Backspace);
+        QCOMPARE(form.txtCount.text(), std::string("12"));
+
+        // The context menu's Paste is a change of the text, not a key press.
+        count.selectAll();
+        count.paste();
+        QCOMPARE(form.txtCount.text(), std::string("99"));
+    }
+
+    void theInputMethodIsOffForANumberField() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        auto& count = Find<QLineEdit>(window, "txtCount");
+        count.setFocus();
+        QVERIFY(!count.inputMethodQuery(Qt::ImEnabled).toBool());
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(&count, &query);
+        QVERIFY(!query.value(Qt::ImEnabled).toBool());
+        QInputMethodEvent composed(QString(), {});
+        composed.setCommitString(QStringLiteral("１２"));
+        QApplication::sendEvent(&count, &composed);
+        QCOMPARE(count.text(), QStringLiteral("1"));
+        QVERIFY(Find<QComboBox>(window, "cmbPath_0").inputMethodQuery(Qt::ImEnabled).toBool());
     }
 };
 
