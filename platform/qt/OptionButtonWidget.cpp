@@ -1,6 +1,7 @@
 #include "platform/qt/OptionButtonWidget.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "platform/qt/ControlSync.h"
 #include "platform/qt/FocusRefusal.h"
@@ -23,17 +24,32 @@ void OptionButtonWidget::sync() {
     const QSignalBlocker blocker(this);
     SyncCommon(*this, option_);
     setText(ToQString(option_.caption()));
-    if (isChecked() == option_.value()) {
-        return;
+    if (isChecked() != option_.value()) {
+        if (option_.value()) {
+            setChecked(true);
+        } else {
+            // An exclusive button ignores being unchecked; the pair may show neither selected.
+            setAutoExclusive(false);
+            setChecked(false);
+            setAutoExclusive(true);
+        }
     }
-    if (option_.value()) {
-        setChecked(true);
-        return;
+    takeThePairsTabStop();
+}
+
+void OptionButtonWidget::takeThePairsTabStop() {
+    // The pair takes one Tab stop, at its selected button; with neither selected, each is one.
+    const QList<QRadioButton*> pair = siblings();
+    const bool anySelected = std::any_of(
+        pair.begin(), pair.end(), [](const QRadioButton* button) { return button->isChecked(); });
+    for (QRadioButton* button : pair) {
+        button->setFocusPolicy(button->isChecked() || !anySelected ? Qt::StrongFocus
+                                                                   : Qt::ClickFocus);
     }
-    // An exclusive button ignores being unchecked; the pair may show neither selected.
-    setAutoExclusive(false);
-    setChecked(false);
-    setAutoExclusive(true);
+}
+
+QList<QRadioButton*> OptionButtonWidget::siblings() const {
+    return parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void OptionButtonWidget::syncPair() {

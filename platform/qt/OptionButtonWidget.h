@@ -17,6 +17,8 @@ class OptionButtonWidget final : public QRadioButton, public BoundWidget {
 
   private:
     void syncPair();
+    void takeThePairsTabStop();
+    QList<QRadioButton*> siblings() const;
 
     OptionButton& option_;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -50,6 +51,20 @@ std::vector<std::string> Filtered(const std::vector<std::string>& log) {
         }
     }
     return kept;
+}
+
+QString FocusedName() {
+    QWidget* focused = QApplication::focusWidget();
+    return focused == nullptr ? QString() : focused->objectName();
+}
+
+// Answers the next message box that opens, as the user would with Esc.
+void CloseNextMessageBox() {
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
 }
 
 }  // namespace
@@ -256,6 +271,191 @@ class FormWindowTest : public QObject {
         QApplication::sendEvent(&count, &composed);
         QCOMPARE(count.text(), QStringLiteral("1"));
         QVERIFY(Find<QComboBox>(window, "cmbPath_0").inputMethodQuery(Qt::ImEnabled).toBool());
+    }
+
+    void tabVisitsTheControlsInTheirFocusOrder() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        QCOMPARE(FocusedName(), QStringLiteral("optKind_0"));
+        QStringList visited;
+        for (int stop = 0; stop < 7; ++stop) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << FocusedName();
+        }
+        // Labels, frames and hidden controls take no stop; the pair takes one.
+        QCOMPARE(visited, (QStringList{"txtCount", "cmbPath_0", "chkSkip_0", "cmbList", "cmdGo",
+                                       "cmdCancel", "optKind_0"}));
+
+        // The pair's stop is its selected button; a disabled control takes none.
+        form.optKind1.setValue(true);
+        form.chkSkip.setEnabled(false);
+        form.setFocus(form.cmbPath);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), QStringLiteral("cmbList"));
+        form.setFocus(form.txtCount);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(FocusedName(), QStringLiteral("optKind_1"));
+    }
+
+    void leavingAControlValidatesItBeforeTheNextGetsTheFocus() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        form.setFocus(form.txtCount);
+        QCOMPARE(FocusedName(), QStringLiteral("txtCount"));
+        form.log.clear();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Click(Find<QPushButton>(window, "cmdGo"));
+        QCOMPARE(form.log,
+                 (std::vector<std::string>{"txtCount Validate", "cmbPath_0 GotFocus",
+                                           "cmbPath_0 Validate", "cmdGo GotFocus", "cmdGo Click"}));
+        QCOMPARE(form.focused(), &form.cmdGo);
+    }
+
+    void aValidateThatSendsTheFocusBackKeepsIt() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        form.refuseLeavingCount = true;
+        form.setFocus(form.txtCount);
+        form.log.clear();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Click(Find<QPushButton>(window, "cmdGo"));
+        Click(Find<QCheckBox>(window, "chkSkip_0"));
+        auto& list = Find<QComboBox>(window, "cmbList");
+        Click(list);
+        // The controls the user aimed at were neither reached, pressed nor opened.
+        QCOMPARE(form.log, (std::vector<std::string>{"txtCount Validate", "txtCount Validate",
+                                                     "txtCount Validate", "txtCount Validate"}));
+        QVERIFY(!list.view()->isVisible());
+        QCOMPARE(FocusedName(), QStringLiteral("txtCount"));
+        QCOMPARE(form.focused(), &form.txtCount);
+        QCOMPARE(form.chkSkip.value(), 0);
+        QVERIFY(!Find<QCheckBox>(window, "chkSkip_0").isChecked());
+        QVERIFY(!Find<QPushButton>(window, "cmdGo").isDown());
+
+        form.refuseLeavingCount = false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form.log.back(), std::string("cmbPath_0 GotFocus"));
+    }
+
+    void aFocusMoveTheModelCausesRaisesNothing() {
+        SampleForm form;
+        form.chkSkip.onClick = [&form] {
+            form.log.push_back("chkSkip Click");
+            form.chkSkip.setEnabled(false);
+        };
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        form.setFocus(form.chkSkip);
+        form.log.clear();
+
+        // Disabling the focused box makes Qt move the focus on, inside the model's handler.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(FocusedName(), QStringLiteral("cmbList"));
+        QCOMPARE(form.log, std::vector<std::string>{"chkSkip Click"});
+        QCOMPARE(form.focused(), &form.cmbList);
+    }
+
+    void aMessageBoxDuringValidateStillSendsTheFocusBack() {
+        SampleForm form;
+        form.txtCount.onValidate = [&form] {
+            form.log.push_back("txtCount Validate");
+            CloseNextMessageBox();
+            QMessageBox::information(QApplication::activeWindow(), "Tarvoline", "範囲外");
+            form.setFocus(form.txtCount);
+        };
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        form.setFocus(form.txtCount);
+        form.log.clear();
+
+        Click(Find<QCheckBox>(window, "chkSkip_0"));
+        QCOMPARE(form.log, std::vector<std::string>{"txtCount Validate"});
+        QVERIFY(ShowActive(window));
+        QCOMPARE(FocusedName(), QStringLiteral("txtCount"));
+        QCOMPARE(form.chkSkip.value(), 0);
+    }
+
+    void aMessageBoxOrAPopupTakingTheFocusIsNoValidate() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        form.setFocus(form.txtCount);
+        form.log.clear();
+
+        CloseNextMessageBox();
+        QMessageBox::information(&window, "Tarvoline", "お知らせ");
+        QVERIFY(ShowActive(window));
+        QCOMPARE(FocusedName(), QStringLiteral("txtCount"));
+
+        auto& list = Find<QComboBox>(window, "cmbList");
+        form.setFocus(form.cmbList);
+        list.showPopup();
+        QTRY_VERIFY(list.view()->isVisible());
+        list.hidePopup();
+        QVERIFY(ShowActive(window));
+        QCOMPARE(FocusedName(), QStringLiteral("cmbList"));
+        QCOMPARE(form.log, std::vector<std::string>{});
+    }
+
+    void aDropDownThatRefillsTheListKeepsTheTextBeingTyped() {
+        SampleForm form;
+        form.recent = {"/srv/a", "", "/srv/b"};
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        auto& path = Find<QComboBox>(window, "cmbPath_0");
+        form.setFocus(form.cmbPath);
+        QTest::keyClicks(&path, "abc");
+        QTest::keyClick(&path, Qt::Key_Left);
+        QTest::keyClick(&path, Qt::Key_Left);
+
+        QTest::keyClick(&path, Qt::Key_F4);
+        QTRY_VERIFY(path.view()->isVisible());
+        QCOMPARE(Filtered(form.log), std::vector<std::string>{"cmbPath DropDown"});
+        QCOMPARE(path.count(), 3);
+        QCOMPARE(path.itemText(2), QStringLiteral("/srv/b"));
+        QCOMPARE(path.currentText(), QStringLiteral("abc"));
+        QCOMPARE(path.lineEdit()->cursorPosition(), 1);
+        QCOMPARE(form.cmbPath.text(), std::string("abc"));
+
+        // Choosing a line makes it the row's text.
+        QAbstractItemView& lines = *path.view();
+        QTest::mouseClick(lines.viewport(), Qt::LeftButton, {},
+                          lines.visualRect(lines.model()->index(0, 0)).center());
+        QCOMPARE(form.cmbPath.listIndex(), 0);
+        QCOMPARE(form.cmbPath.text(), std::string("/srv/a"));
+        QCOMPARE(path.currentText(), QStringLiteral("/srv/a"));
+    }
+
+    void escapePressesTheCancelButtonAndEnterNone() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        form.setFocus(form.cmbPath);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        form.setFocus(form.txtCount);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(Filtered(form.log), std::vector<std::string>{"cmdCancel Click"});
+    }
+
+    void theCloseBoxUnloadsTheModelsCloseDoesNot() {
+        SampleForm form;
+        FormWindow window(form);
+        QVERIFY(ShowActive(window));
+        window.close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(Filtered(form.log), std::vector<std::string>{"Unload"});
+
+        SampleForm closedByModel;
+        FormWindow other(closedByModel);
+        QVERIFY(ShowActive(other));
+        closedByModel.close();
+        QVERIFY(!other.isVisible());
+        QCOMPARE(Filtered(closedByModel.log), std::vector<std::string>{});
     }
 };
 
