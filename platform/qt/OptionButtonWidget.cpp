@@ -1,7 +1,7 @@
 #include "platform/qt/OptionButtonWidget.h"
 
+#include <QButtonGroup>
 #include <QSignalBlocker>
-#include <algorithm>
 
 #include "platform/qt/ControlSync.h"
 #include "platform/qt/FocusRefusal.h"
@@ -10,6 +10,13 @@ namespace tarvoline {
 
 OptionButtonWidget::OptionButtonWidget(OptionButton& option, ModelCalls& calls, QWidget& parent)
     : QRadioButton(&parent), option_(option) {
+    // Qt's own pairing by parent reaches into frames when it moves the Tab stop; a group per
+    // container keeps the pairs apart.
+    auto* pair = parent.findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (pair == nullptr) {
+        pair = new QButtonGroup(&parent);
+    }
+    pair->addButton(this);
     connect(this, &QRadioButton::clicked, this, [this, &calls] {
         if (!FocusRefused(*this)) {
             calls.run([this] { option_.setValue(true); });
@@ -29,9 +36,9 @@ void OptionButtonWidget::sync() {
             setChecked(true);
         } else {
             // An exclusive button ignores being unchecked; the pair may show neither selected.
-            setAutoExclusive(false);
+            group()->setExclusive(false);
             setChecked(false);
-            setAutoExclusive(true);
+            group()->setExclusive(true);
         }
     }
     takeThePairsTabStop();
@@ -39,22 +46,15 @@ void OptionButtonWidget::sync() {
 
 void OptionButtonWidget::takeThePairsTabStop() {
     // The pair takes one Tab stop, at its selected button; with neither selected, each is one.
-    const QList<QRadioButton*> pair = siblings();
-    const bool anySelected = std::any_of(
-        pair.begin(), pair.end(), [](const QRadioButton* button) { return button->isChecked(); });
-    for (QRadioButton* button : pair) {
+    const bool anySelected = group()->checkedButton() != nullptr;
+    for (QAbstractButton* button : group()->buttons()) {
         button->setFocusPolicy(button->isChecked() || !anySelected ? Qt::StrongFocus
                                                                    : Qt::ClickFocus);
     }
 }
 
-QList<QRadioButton*> OptionButtonWidget::siblings() const {
-    return parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 void OptionButtonWidget::syncPair() {
-    for (QRadioButton* button :
-         parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QAbstractButton* button : group()->buttons()) {
         if (auto* bound = dynamic_cast<OptionButtonWidget*>(button)) {
             bound->sync();
         }

@@ -8,7 +8,7 @@
 
 namespace tarvoline {
 
-// The option buttons of one container form one exclusive pair, as Qt groups them by parent.
+// The option buttons of one container form one exclusive pair.
 class OptionButtonWidget final : public QRadioButton, public BoundWidget {
   public:
     OptionButtonWidget(OptionButton& option, ModelCalls& calls, QWidget& parent);
@@ -18,7 +18,6 @@ class OptionButtonWidget final : public QRadioButton, public BoundWidget {
   private:
     void syncPair();
     void takeThePairsTabStop();
-    QList<QRadioButton*> siblings() const;
 
     OptionButton& option_;
 };
