@@ -1,8 +1,11 @@
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 #include <cstdio>
 
+#include "platform/qt/FormWindow.h"
 #include "platform/qt/GraphicalSession.h"
+#include "platform/qt/JapaneseFonts.h"
+#include "platform/qt/QtTranslation.h"
 #include "ui/main/FrmMainControls.h"
 
 int main(int argc, char* argv[]) {
@@ -13,9 +16,22 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    tarvoline::UseJapaneseFonts();
+    tarvoline::LoadQtJapaneseTranslation(application);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256}) {
+        icon.addFile(QStringLiteral(":/icons/tarvoline-%1.png").arg(size));
+    }
+    QApplication::setWindowIcon(icon);
+
     tarvoline::FrmMainControls form;
-    QWidget window;
-    window.setWindowTitle(QString::fromStdString(form.caption()));
+    form.createPathRows();
+    form.fillFixedLists();
+    for (tarvoline::ComboBox* list :
+         {&form.cmbDateFormat, &form.cmbTimeFormat, &form.cmbSetDate, &form.cmbKugiri}) {
+        list->setListIndex(0);
+    }
+    tarvoline::FormWindow window(form);
     window.show();
     return application.exec();
 }
