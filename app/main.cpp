@@ -1,26 +1,69 @@
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
+#include <QTimer>
 #include <cstdio>
 
 #include "cli/CommandLineMain.h"
+#include "platform/linux/SystemServices.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/qt/GraphicalSession.h"
-#include "ui/main/FrmMainControls.h"
+#include "platform/qt/JapaneseFonts.h"
+#include "platform/qt/QtForeground.h"
+#include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtModalDialogs.h"
+#include "platform/qt/QtProgramEnd.h"
+#include "platform/qt/QtTranslation.h"
+#include "platform/qt/SessionEnd.h"
+#include "settings/editIni.h"
+#include "ui/main/FrmMain.h"
 
 int main(int argc, char* argv[]) {
+    using namespace tarvoline;
     // Before any Qt object and the display check: the command line needs neither.
-    if (tarvoline::IsCommandLineStart(argc, argv)) {
-        return tarvoline::RunCommandLine(argc, argv);
+    if (IsCommandLineStart(argc, argv)) {
+        return RunCommandLine(argc, argv);
     }
-    if (!tarvoline::GraphicalSessionAvailable()) {
+    if (!GraphicalSessionAvailable()) {
         std::fputs(
             "Tarvoline needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
             stderr);
         return 1;
     }
     QApplication application(argc, argv);
-    tarvoline::FrmMainControls form;
-    QWidget window;
-    window.setWindowTitle(QString::fromStdString(form.caption()));
+    UseJapaneseFonts();
+    LoadQtJapaneseTranslation(application);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256}) {
+        icon.addFile(QStringLiteral(":/icons/tarvoline-%1.png").arg(size));
+    }
+    QApplication::setWindowIcon(icon);
+
+    SystemServices system;
+    QtMessageBoxes messageBoxes;
+    QtProgramEnd programEnd;
+    QtForeground foreground;
+    QtModalDialogs dialogs;
+    EditIni settings(system.profile, system.settingsLocation);
+    FrmMain form(
+        {{system.fileSystem, system.clock, messageBoxes, system.fileManager, system.desktopFolder},
+         system.singleInstance,
+         settings,
+         programEnd,
+         foreground,
+         {system.fileSystem, system.folderLister, system.drives, system.processFolders,
+          messageBoxes, system.desktopFolder},
+         dialogs});
+    if (!form.Initialize()) {
+        return 0;
+    }
+
+    FormWindow window(form);
+    foreground.setWindow(window);
+    dialogs.setOwner(window);
+    SessionEnd sessionEnd([&form] { form.raiseUnload(); });
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&form] { form.ClockTick(); });
+    clock.start(1000);
     window.show();
     return application.exec();
 }

@@ -68,8 +68,17 @@ void Control::raiseValidate() {
     }
 }
 
+int Control::addChangeObserver(std::function<void()> observer) {
+    observers_.emplace_back(++nextToken_, std::move(observer));
+    return nextToken_;
+}
+
+void Control::removeChangeObserver(int token) {
+    std::erase_if(observers_, [token](const auto& entry) { return entry.first == token; });
+}
+
 void Control::changed() {
-    for (const auto& observer : observers_) {
+    for (const auto& [token, observer] : observers_) {
         observer();
     }
 }

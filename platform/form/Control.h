@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvoline {
@@ -68,11 +69,11 @@ class Control {
     void setCaption(std::string caption);
 
     // Called after every real change of the control's state: by its widget, and by anything of
-    // the model that shows what the controls add up to. Observers are added while the window is
-    // put together, never from inside a notification.
-    void addChangeObserver(std::function<void()> observer) {
-        observers_.push_back(std::move(observer));
-    }
+    // the model that shows what the controls add up to. Observers are added and removed while
+    // windows are put together or taken apart, never from inside a notification. The number
+    // returned takes the observer away again.
+    int addChangeObserver(std::function<void()> observer);
+    void removeChangeObserver(int token);
 
     // Raised from outside: the focus arrives, or is about to leave for another control of the
     // same window. A Validate handler sends the focus back through Form::setFocus.
@@ -95,7 +96,8 @@ class Control {
     bool enabled_ = true;
     bool visible_ = true;
     std::string caption_;
-    std::vector<std::function<void()>> observers_;
+    std::vector<std::pair<int, std::function<void()>>> observers_;
+    int nextToken_ = 0;
 };
 
 }  // namespace tarvoline

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/form/Control.h"
+#include "platform/qt/BoundWidget.h"
+#include "platform/qt/ModelCalls.h"
+
+class QWidget;
+
+namespace tarvoline {
+
+// Creates the widget that shows control, as a child of parent; parent owns it. A kind of
+// control without a widget yet is a programming error.
+BoundWidget& CreateBoundWidget(Control& control, ModelCalls& calls, QWidget& parent);
+
+}  // namespace tarvoline

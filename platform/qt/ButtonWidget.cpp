@@ -1,0 +1,28 @@
+#include "platform/qt/ButtonWidget.h"
+
+#include <QSignalBlocker>
+
+#include "platform/qt/ControlSync.h"
+#include "platform/qt/FocusRefusal.h"
+
+namespace tarvoline {
+
+ButtonWidget::ButtonWidget(Button& button, ModelCalls& calls, QWidget& parent)
+    : QPushButton(&parent), button_(button) {
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this, &calls] {
+        if (!FocusRefused(*this)) {
+            calls.run([this] { button_.raiseClick(); });
+        }
+    });
+    sync();
+}
+
+void ButtonWidget::sync() {
+    const QSignalBlocker blocker(this);
+    SyncCommon(*this, button_);
+    setText(ToQString(button_.caption()));
+}
+
+}  // namespace tarvoline

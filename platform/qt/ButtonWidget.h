@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "platform/form/Button.h"
+#include "platform/qt/BoundWidget.h"
+#include "platform/qt/ModelCalls.h"
+
+namespace tarvoline {
+
+// Never a default button: Enter in another control presses nothing.
+class ButtonWidget final : public QPushButton, public BoundWidget {
+  public:
+    ButtonWidget(Button& button, ModelCalls& calls, QWidget& parent);
+    QWidget& widget() override { return *this; }
+    void sync() override;
+
+  private:
+    Button& button_;
+};
+
+}  // namespace tarvoline
