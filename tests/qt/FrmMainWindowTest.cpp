@@ -1,0 +1,156 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+
+#include "support/OffscreenWarnings.h"
+#include "support/RealMainWindow.h"
+
+namespace tarvoline::test {
+
+namespace {
+
+std::string ReadFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const QString& path, const std::string& text) {
+    std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+template <typename Widget>
+Widget& As(QWidget& widget) {
+    auto* typed = qobject_cast<Widget*>(&widget);
+    if (typed == nullptr) {
+        throw std::logic_error("unexpected widget kind");
+    }
+    return *typed;
+}
+
+}  // namespace
+
+// The real main window, wired as the program wires it, driven as a user drives it.
+class FrmMainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { DropOffscreenRaiseWarning(); }
+    void init() { QVERIFY(folder.isValid()); }
+    void cleanup() { QFile::remove(iniPath()); }
+
+    void clicksTypingAndFocusMovesReachTheRules() {
+        RealMainWindow run(folder.path());
+        QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
+        auto& numbering = As<QCheckBox>(run.widget("chkAutoNum"));
+        auto& start = As<QLineEdit>(run.widget("txtAutoNum_0"));
+        auto& end = As<QLineEdit>(run.widget("txtAutoNum_1"));
+        QVERIFY(!start.isEnabled());
+        QTest::mouseClick(&numbering, Qt::LeftButton);
+        QVERIFY(start.isEnabled());
+        QVERIFY(!run.widget("chkWindowOpen").isEnabled());
+
+        start.setFocus(Qt::OtherFocusReason);
+        start.selectAll();
+        QTest::keyClicks(&start, "7a");
+        QCOMPARE(run.form->txtAutoNum(0).text(), std::string("7"));
+        QTest::keyClick(&start, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &end);
+        QCOMPARE(end.text(), QString("7"));
+        QCOMPARE(As<QLabel>(run.widget("lblPreview")).text(), QString("フォルダ名：20040301007"));
+        QVERIFY(run.boxes.texts.empty());
+    }
+
+    void dropDownOffersTheCurrentModesEightEntriesAndKeepsTheText() {
+        WriteFile(iniPath(),
+                  "[history_path_list0]\r\npath0=/zero\r\npath2=/two\r\n"
+                  "[history_path_list1]\r\npath0=/other\r\n");
+        RealMainWindow run(folder.path());
+        auto& row = As<QComboBox>(run.widget("cmbPath_2"));
+        QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
+        row.setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(&row, "typed");
+        QCOMPARE(run.form->cmbPath(2).text(), std::string("typed"));
+        row.showPopup();
+        QCOMPARE(row.count(), 8);
+        QCOMPARE(row.itemText(0), QString("/zero"));
+        QCOMPARE(row.itemText(1), QString());
+        QCOMPARE(row.itemText(2), QString("/two"));
+        QCOMPARE(row.currentText(), QString("typed"));
+        row.hidePopup();
+    }
+
+    void escQuitsAndSavesOnce() {
+        RealMainWindow run(folder.path());
+        QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
+        QTest::keyClick(&run.widget("chkAutoExit"), Qt::Key_Escape);
+        QCOMPARE(run.programEnd.ends, 1);
+        QVERIFY(ReadFile(iniPath()).find("[history_path0]\r\nOptDir0=True\r\nOptDir1=False\r\n") !=
+                std::string::npos);
+    }
+
+    void everythingComesBackAfterTheCloseBox() {
+        WriteFile(iniPath(),
+                  "[history_path_text0]\r\npath1=/date/only\r\n"
+                  "[history_path_text1]\r\npath0=/with/time\r\n"
+                  "[history_path1]\r\nOptDir0=False\r\nOptDir1=True\r\n"
+                  "[option]\r\ndate_time0=False\r\ndate_time1=True\r\ntime_format=1\r\n");
+        {
+            RealMainWindow run(folder.path());
+            QVERIFY(As<QRadioButton>(run.widget("OptDateTime_1")).isChecked());
+            QVERIFY(As<QRadioButton>(run.widget("optDir_1")).isChecked());
+            QCOMPARE(As<QComboBox>(run.widget("cmbPath_0")).currentText(), QString("/with/time"));
+            QVERIFY(run.widget("cmbTimeFormat").isEnabled());
+
+            QTest::mouseClick(&run.widget("OptDateTime_0"), Qt::LeftButton);
+            QCOMPARE(As<QComboBox>(run.widget("cmbPath_1")).currentText(), QString("/date/only"));
+            QCOMPARE(As<QComboBox>(run.widget("cmbPath_0")).currentText(), QString());
+            QVERIFY(!run.widget("cmbTimeFormat").isEnabled());
+            QTest::mouseClick(&run.widget("chkKugiriYMD"), Qt::LeftButton);
+            run.window->close();
+            QCOMPARE(run.programEnd.ends, 1);
+        }
+        RealMainWindow again(folder.path());
+        QVERIFY(As<QRadioButton>(again.widget("OptDateTime_0")).isChecked());
+        QCOMPARE(As<QComboBox>(again.widget("cmbPath_1")).currentText(), QString("/date/only"));
+        QVERIFY(As<QCheckBox>(again.widget("chkKugiriYMD")).isChecked());
+        QTest::mouseClick(&again.widget("OptDateTime_1"), Qt::LeftButton);
+        QCOMPARE(As<QComboBox>(again.widget("cmbPath_0")).currentText(), QString("/with/time"));
+        QVERIFY(As<QRadioButton>(again.widget("optDir_1")).isChecked());
+        QCOMPARE(As<QComboBox>(again.widget("cmbTimeFormat")).currentIndex(), 1);
+    }
+
+    void executeCreatesAndComesBackToTheFront() {
+        QTemporaryDir base;
+        RealMainWindow run(folder.path());
+        QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
+        QTest::mouseClick(&run.widget("chkAutoExit"), Qt::LeftButton);
+        auto& row = As<QComboBox>(run.widget("cmbPath_0"));
+        row.setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(&row, base.path());
+        QTest::mouseClick(&run.widget("cmdExec"), Qt::LeftButton);
+        QCOMPARE(run.boxes.texts.front(),
+                 "'" + base.path().toStdString() + "/20040301' を作成します");
+        QVERIFY(QDir(base.path() + "/20040301").exists());
+        QCOMPARE(run.fileManager.opened.size(), std::size_t{1});
+        QCOMPARE(run.programEnd.ends, 0);
+        QVERIFY(run.window->isVisible());
+        QCOMPARE(run.form->lstPath(0).item(0), base.path().toStdString());
+    }
+
+  private:
+    QString iniPath() const { return folder.path() + "/Tarvoline.ini"; }
+
+    QTemporaryDir folder;
+};
+
+}  // namespace tarvoline::test
+
+QTEST_MAIN(tarvoline::test::FrmMainWindowTest)
+#include "FrmMainWindowTest.moc"
