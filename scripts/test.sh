@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds with warnings as errors and runs every test through CTest: once in the normal build,
-# once more for the toolkit-free tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# once more, the Qt tests included, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the settings fuzzer (clang, libFuzzer) for a short while. Ends with one line
 # "N passed, M failed".
 set -euo pipefail
@@ -34,7 +34,7 @@ run_suite() {
 }
 
 run_suite build -DTARVOLINE_WITH_QT=ON -DTARVOLINE_SANITIZE=OFF
-run_suite build-sanitize -DTARVOLINE_SANITIZE=ON -DTARVOLINE_WITH_QT=OFF
+run_suite build-sanitize -DTARVOLINE_SANITIZE=ON -DTARVOLINE_WITH_QT=ON
 CC=clang CXX=clang++ run_suite build-fuzz -DTARVOLINE_FUZZ=ON -DTARVOLINE_WITH_QT=OFF \
     -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}"
 
