@@ -1,7 +1,7 @@
 # The two commands of the README. Each installs what is missing first.
 JOBS := $(shell nproc)
 
-.PHONY: run test build deps
+.PHONY: run test test-windows build deps
 
 deps:
 	@scripts/install-deps.sh
@@ -15,3 +15,7 @@ run: build
 
 test:
 	@scripts/test.sh
+
+# The Windows side, cross-compiled with mingw-w64 and run under Wine.
+test-windows:
+	@scripts/test-windows.sh
