@@ -4,6 +4,9 @@
 //       Stands in for Explorer: writes what it was started with to that file: the show mode and
 //       whether it was asked for, then each argument on a line of its own, as the system's parser
 //       splits the command line.
+//   windows_test_helper crash-save FILE STEP
+//       Changes two keys of the settings file FILE and saves it, ending the process at the file
+//       call numbered STEP of the save, as a power cut would.
 //   windows_test_helper hold-mutex NAME READYFILE
 //       Claims the single instance of NAME, writes "y" or "n" to READYFILE and waits to be
 //       ended.
@@ -13,8 +16,11 @@
 
 #include <string>
 
+#include "platform/APIDec.h"
 #include "platform/windows/MutexSingleInstance.h"
 #include "platform/windows/WideText.h"
+#include "platform/windows/Win32TextFileStore.h"
+#include "windows/support/FailingWin32FileCalls.h"
 
 namespace {
 
@@ -52,6 +58,19 @@ int main() {
             text += tarvoline::FromWide(arguments[i]) + "\n";
         }
         return WriteWhole(record, text) ? 0 : 1;
+    }
+    if (mode == L"crash-save" && count >= 4) {
+        const std::string path = tarvoline::FromWide(arguments[2]);
+        tarvoline::test::FailingWin32FileCalls calls;
+        tarvoline::Win32TextFileStore store(calls);
+        tarvoline::PrivateProfile profile(store);
+        profile.WritePrivateProfileStringA("option", "kugiri", "1", path.c_str());
+        profile.WritePrivateProfileStringA("option", "auto_exit", "1", path.c_str());
+        calls.steps.clear();
+        calls.writeLimit = 16;
+        calls.failAt = std::stoi(arguments[3]);
+        calls.crash = true;
+        return profile.WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str()) ? 0 : 1;
     }
     if (mode == L"hold-mutex" && count >= 4) {
         tarvoline::MutexSingleInstance instance(arguments[2]);

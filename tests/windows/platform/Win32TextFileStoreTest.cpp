@@ -98,6 +98,47 @@ TEST(Win32TextFileStore, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
     }
 }
 
+// The crash happens in another process, so that nothing of this one cleans up after it.
+DWORD CrashingSave(const std::string& path, std::size_t step) {
+    const std::wstring helper = (TestProgramFolder() / "windows_test_helper.exe").wstring();
+    std::wstring commandLine = L"windows_test_helper.exe crash-save \"" + Utf8Path(path).wstring() +
+                               L"\" " + std::to_wstring(step);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION saver{};
+    if (!::CreateProcessW(helper.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &saver)) {
+        return ~DWORD{0};
+    }
+    ::WaitForSingleObject(saver.hProcess, INFINITE);
+    DWORD exitCode = 0;
+    ::GetExitCodeProcess(saver.hProcess, &exitCode);
+    ::CloseHandle(saver.hThread);
+    ::CloseHandle(saver.hProcess);
+    return exitCode;
+}
+
+TEST(Win32TextFileStore, ACrashAtAnyStepLeavesTheOldFileAndTheNextSaveWorks) {
+    std::size_t steps = 0;
+    {
+        SaveRun clean;
+        ASSERT_TRUE(clean.commit());
+        steps = clean.calls.steps.size();
+    }
+    for (std::size_t step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("crashing at step " + std::to_string(step));
+        SaveRun run;
+        EXPECT_EQ(CrashingSave(run.path, step), DWORD{FailingWin32FileCalls::kCrashed});
+        EXPECT_EQ(ReadFileBytes(run.path), kOld);
+        const bool temporaryMade = step > 1;  // after createFile
+        EXPECT_EQ(Entries(run.folder).size(), temporaryMade ? 2u : 1u)
+            << "a crash cleans nothing up";
+
+        EXPECT_TRUE(run.commit());
+        EXPECT_EQ(ReadFileBytes(run.path), kNew);
+    }
+}
+
 TEST(Win32TextFileStore, ATemporaryFileLeftByAnEarlierCrashIsSteppedPast) {
     SaveRun run;
     const std::string leftover =

@@ -1,11 +1,16 @@
 #include "windows/support/FailingWin32FileCalls.h"
 
+#include <cstdlib>
+
 namespace tarvoline::test {
 
 bool FailingWin32FileCalls::step(const char* name) {
     steps.emplace_back(name);
     if (static_cast<int>(steps.size()) != failAt) {
         return false;
+    }
+    if (crash) {
+        std::_Exit(kCrashed);
     }
     ::SetLastError(ERROR_WRITE_FAULT);
     return true;
