@@ -52,15 +52,21 @@ cmake --build "$build" -j "$jobs"
 passed=0
 failed=0
 
-# Runs the tests through CTest with the given environment and CTest arguments.
+# run_suite NAME VARIABLE=VALUE... -- CTEST-ARGUMENTS...: runs the tests through CTest with
+# those variables set for it (not for this shell, which has no use for the Japanese locale).
 run_suite() {
-    local name=$1 environment=$2
-    shift 2
+    local name=$1
+    shift
+    local environment=()
+    while [ "$1" != "--" ]; do
+        environment+=("$1")
+        shift
+    done
+    shift
     local log="$build/ctest-$name.log"
     echo "== Windows tests under Wine, $name"
     set +e
-    # shellcheck disable=SC2086
-    env $environment ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@" 2>&1 |
+    env "${environment[@]}" ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@" 2>&1 |
         tee "$log"
     set -e
     local summary total bad
@@ -76,8 +82,8 @@ run_suite() {
     failed=$((failed + bad))
 }
 
-run_suite "code page 1252" "LC_ALL=C.UTF-8" -E '^Cp932'
-run_suite "code page 932" "LOCPATH=$locales LC_ALL=ja_JP.UTF-8" -E '^Cp1252'
+run_suite "code page 1252" LC_ALL=C.UTF-8 -- -E '^Cp932'
+run_suite "code page 932" LOCPATH="$locales" LC_ALL=ja_JP.UTF-8 -- -E '^Cp1252'
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
