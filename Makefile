@@ -1,7 +1,7 @@
 # The two commands of the README. Each installs what is missing first.
 JOBS := $(shell nproc)
 
-.PHONY: run test fuzz build deps
+.PHONY: run test test-windows fuzz build deps
 
 deps:
 	@scripts/install-deps.sh
@@ -18,3 +18,7 @@ test:
 
 fuzz:
 	@scripts/fuzz.sh
+
+# The Windows side, cross-compiled with mingw-w64 and run under Wine.
+test-windows:
+	@scripts/test-windows.sh

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "cli/CommandLineMain.h"
-#include "platform/linux/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/GraphicalSession.h"
 #include "platform/qt/JapaneseFonts.h"

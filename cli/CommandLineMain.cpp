@@ -8,13 +8,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CreateRun.h"
 #include "cli/Usage.h"
-#include "platform/APIDec.h"
-#include "platform/linux/PosixFileCalls.h"
-#include "platform/linux/PosixFileSystem.h"
-#include "platform/linux/PosixTextFileStore.h"
-#include "platform/linux/SystemClock.h"
-#include "platform/linux/XdgDesktopFolder.h"
-#include "platform/linux/XdgSettingsLocation.h"
+#include "platform/SystemServices.h"
 #include "settings/editIni.h"
 
 namespace tarvoline {
@@ -26,15 +20,10 @@ int Code(ExitCode code) {
 }
 
 ExitCode RunCreateHere(const CreateOptions& options) {
-    PosixFileSystem fileSystem;
-    SystemClock clock;
-    const XdgDesktopFolder desktop = XdgDesktopFolder::fromEnvironment();
-    PosixFileCalls calls;
-    PosixTextFileStore store(calls);
-    PrivateProfile profile(store);
-    XdgSettingsLocation location;
-    EditIni settings(profile, location);
-    return RunCreate(options, {fileSystem, clock, desktop, settings}, std::cout, std::cerr);
+    SystemServices system;
+    EditIni settings(system.profile, system.settingsLocation);
+    return RunCreate(options, {system.fileSystem, system.clock, system.desktopFolder, settings},
+                     std::cout, std::cerr);
 }
 
 std::vector<std::string> Arguments(int argc, const char* const argv[]) {

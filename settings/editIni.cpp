@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/CodePage.h"
 #include "platform/PathSeparator.h"
 #include "platform/Text.h"
 #include "settings/StoredBoolean.h"
@@ -47,7 +48,7 @@ void EditIni::LoadSettings(const std::string& fileName, FrmMainControls& form) {
             profile_.GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
                                               static_cast<std::uint32_t>(size), path.c_str());
         // The value is a C string: a NUL byte in the file ends it, as it would on Windows.
-        return std::string(buffer.data(), ::strnlen(buffer.data(), count));
+        return FromSystemCodePage(std::string_view(buffer.data(), ::strnlen(buffer.data(), count)));
     };
     const auto readNumber = [&](const char* key, int fallback) {
         return static_cast<int>(
@@ -108,8 +109,8 @@ bool EditIni::SaveSettings(const std::string& fileName, const FrmMainControls& f
     const std::string path = GetIniPath(fileName);
     const auto write = [&](const std::string& section, const std::string& key,
                            const std::string& value) {
-        profile_.WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(),
-                                            path.c_str());
+        profile_.WritePrivateProfileStringA(section.c_str(), key.c_str(),
+                                            ToSystemCodePage(value).c_str(), path.c_str());
     };
     for (int m = 0; m < kModes; ++m) {
         for (int o = 0; o < 2; ++o) {

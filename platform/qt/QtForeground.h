@@ -6,7 +6,8 @@ class QWidget;
 
 namespace tarvoline {
 
-// Raises and activates the main window once its pending events are processed.
+// Brings the main window to the front with the input focus, once its pending events are
+// processed.
 class QtForeground final : public Foreground {
   public:
     // The main window is made after the services it uses; it names itself here.

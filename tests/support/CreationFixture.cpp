@@ -7,7 +7,7 @@ namespace tarvoline::test {
 std::vector<std::string> CreationFixture::entries() const {
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path())) {
-        found.push_back(entry.path().lexically_relative(temp.path()).string());
+        found.push_back(entry.path().lexically_relative(temp.path()).generic_string());
     }
     std::sort(found.begin(), found.end());
     return found;

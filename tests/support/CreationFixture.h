@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/EngineServices.h"
-#include "platform/linux/PosixFileSystem.h"
 #include "support/FakeServices.h"
 #include "support/LoadedControls.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/SystemFiles.h"
 #include "support/TempFolder.h"
 
 namespace tarvoline::test {
@@ -29,7 +29,7 @@ class CreationFixture : public ::testing::Test {
     std::vector<std::string> entries() const;
 
     TempFolder temp;
-    PosixFileSystem realFileSystem;
+    SystemFileSystem realFileSystem;
     FailingFileSystem fileSystem{realFileSystem};
     FixedClock clock{{2004, 3, 1, 9, 7, 3}};
     ScriptedMessageBoxes boxes;

@@ -10,14 +10,12 @@
 #include <string>
 
 #include "platform/APIDec.h"
-#include "platform/linux/PosixFileSystem.h"
-#include "platform/linux/PosixFolderLister.h"
-#include "platform/linux/PosixTextFileStore.h"
+#include "platform/PathSeparator.h"
 #include "settings/editIni.h"
-#include "support/FailingFileCalls.h"
 #include "support/FakeServices.h"
 #include "support/PickerFakes.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/SystemFiles.h"
 #include "support/TempFolder.h"
 #include "ui/main/FrmMain.h"
 
@@ -74,21 +72,21 @@ class ProgramRun {
     TextFileStore& store() { return store_; }
 
     const TempFolder& temp_;
-    PosixFileSystem fileSystem;
+    SystemFileSystem fileSystem;
     FixedClock clock{{2004, 3, 1, 9, 7, 3}};
     ScriptedMessageBoxes boxes;
     RecordingFileManager fileManager;
     FixedDesktopFolder desktop{std::nullopt};
     FakeSingleInstance singleInstance;
-    FailingFileCalls fileCalls;
-    PosixTextFileStore store_{fileCalls};
+    FailingSystemFileCalls fileCalls;
+    SystemTextFileStore store_{fileCalls};
     PrivateProfile profile{store_};
     EditIni settings;
     RecordingProgramEnd programEnd;
     RecordingForeground foreground;
-    PosixFolderLister folderLister;
+    SystemFolderLister folderLister;
     FixedProcessFolders processFolders{temp_.path().string(), temp_.path().string()};
-    FixedDrives drives{{Drive{"/", "/"}}};
+    FixedDrives drives{{Drive{kRootFolder, kRootFolder}}};
     ScriptedDialogs dialogs;
     FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop},
                   singleInstance,
@@ -101,7 +99,7 @@ class ProgramRun {
 
 class SettingsFixture : public ::testing::Test {
   protected:
-    std::string iniPath() const { return location.program_ + "/Tarvoline.ini"; }
+    std::string iniPath() const { return location.program_ + kPathSeparator + "Tarvoline.ini"; }
     void writeIni(const std::string& text) const {
         std::ofstream(iniPath(), std::ios::binary) << text;
     }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/PathSeparator.h"
+
 namespace tarvoline::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
@@ -15,7 +17,7 @@ class TempFolder final {
 
     const std::filesystem::path& path() const { return path_; }
     // The folder's path followed by the separator, as a base folder is handed over.
-    std::string base() const { return path_.string() + "/"; }
+    std::string base() const { return path_.string() + kPathSeparator; }
     std::filesystem::path make(const std::string& relative) const;
 
   private:

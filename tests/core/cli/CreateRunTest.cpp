@@ -46,8 +46,8 @@ class CreateRunTest : public SettingsFixture {
     ExitCode run(const CreateOptions& options) {
         const bool hadIni = std::filesystem::exists(iniPath());
         const std::string before = hadIni ? readIni() : std::string();
-        FailingFileCalls calls;
-        PosixTextFileStore store(calls);
+        FailingSystemFileCalls calls;
+        SystemTextFileStore store(calls);
         PrivateProfile profile(store);
         EditIni settings(profile, location);
         out.str({});
@@ -75,7 +75,7 @@ class CreateRunTest : public SettingsFixture {
         return options;
     }
 
-    PosixFileSystem realFileSystem;
+    SystemFileSystem realFileSystem;
     FailingFileSystem fileSystem{realFileSystem};
     FixedClock clock{{2004, 3, 1, 9, 7, 3}};
     FixedDesktopFolder desktop{at("Desktop")};

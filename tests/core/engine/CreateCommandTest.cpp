@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "engine/CreateCommand.h"
+#include "platform/PathSeparator.h"
 #include "support/CreationFixture.h"
 
 namespace tarvoline::test {
@@ -18,7 +18,7 @@ class CreateCommandTest : public CreationFixture {
         RunCreateCommand(form, services, [this] { ++finishingRuns; });
     }
     std::string base(const std::string& relative) const {
-        return (temp.path() / relative).string() + "/";
+        return (temp.path() / relative).string() + kPathSeparator;
     }
     std::string confirmation(const std::string& base) const {
         return "'" + base + "20040301' を作成します";
@@ -118,8 +118,9 @@ TEST_F(CreateCommandTest, UnknownDesktopMeansTheRootFolder) {
     form.optDir(1).setValue(true);
     boxes.then(MessageAnswer::Cancel);
     RunCreateCommand(form, noDesktop, {});
-    EXPECT_THAT(boxes.texts(), ElementsAre("'/20040301' を作成します"));
-    EXPECT_EQ(form.dirpath, "/");
+    const std::string root(1, kPathSeparator);
+    EXPECT_THAT(boxes.texts(), ElementsAre("'" + root + "20040301' を作成します"));
+    EXPECT_EQ(form.dirpath, root);
 }
 
 TEST_F(CreateCommandTest, MissingDayCountStopsBeforeAnythingElse) {
@@ -150,13 +151,18 @@ TEST_F(CreateCommandTest, FixedDateChoicesNeedNoDayCount) {
 }
 
 TEST_F(CreateCommandTest, FailureOnARowKeepsEarlierFoldersAndEndsTheRun) {
-    // Row 2 exists, but no folder can be made in it: once by injection, once by the system.
+    // Row 2 exists, but no folder can be made in it: once by injection, and where the system has
+    // such a folder for everyone, once by the system.
+#ifdef _WIN32
+    for (const bool injected : {true}) {
+#else
     for (const bool injected : {true, false}) {
+#endif
         SCOPED_TRACE(injected ? "injected" : "refused by the system");
         TempFolder rows;
         const auto rowBase = [&](const char* name) {
             std::filesystem::create_directories(rows.path() / name);
-            return (rows.path() / name).string() + "/";
+            return (rows.path() / name).string() + kPathSeparator;
         };
         const std::string failedBase = injected ? rowBase("c") : "/proc/self/";
         form.cmbPath(0).setText(rowBase("a"));
@@ -217,16 +223,16 @@ TEST_F(CreateCommandTest, NumberedRunOpensNothing) {
 
 TEST_F(CreateCommandTest, RelativeRowIsTakenFromTheCurrentFolder) {
     temp.make("rel");
-    char* previous = ::getcwd(nullptr, 0);
-    ASSERT_EQ(::chdir(temp.path().c_str()), 0);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(temp.path());
     form.cmbPath(0).setText("rel");
     boxes.then(MessageAnswer::Ok);
     run();
-    EXPECT_EQ(::chdir(previous), 0);
-    std::free(previous);
-    EXPECT_THAT(boxes.texts(), ElementsAre("'rel/20040301' を作成します"));
+    std::filesystem::current_path(previous);
+    const std::string created = std::string("rel") + kPathSeparator + "20040301";
+    EXPECT_THAT(boxes.texts(), ElementsAre("'" + created + "' を作成します"));
     EXPECT_TRUE(isFolder("rel/20040301"));
-    EXPECT_THAT(fileManager.opened, ElementsAre("rel/20040301"));
+    EXPECT_THAT(fileManager.opened, ElementsAre(created));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/CreateCommand.h"
+#include "platform/PathSeparator.h"
 #include "support/CreationFixture.h"
 
 namespace tarvoline::test {
@@ -25,7 +26,7 @@ class CreateFaultInjection : public ::testing::TestWithParam<bool> {
 
     Outcome runFailingAt(int failAt) {
         TempFolder temp;
-        PosixFileSystem real;
+        SystemFileSystem real;
         FailingFileSystem fileSystem(real);
         fileSystem.failAt = failAt;
         FixedClock clock({2004, 3, 1, 9, 7, 3});
@@ -57,7 +58,8 @@ class CreateFaultInjection : public ::testing::TestWithParam<bool> {
         outcome.dirpath = form.dirpath;
         outcome.opened = static_cast<int>(fileManager.opened.size());
         for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path())) {
-            outcome.folders.insert(std::filesystem::relative(entry.path(), temp.path()).string());
+            outcome.folders.insert(
+                std::filesystem::relative(entry.path(), temp.path()).generic_string());
         }
         // Paths in the log are made relative, so runs in different folders compare.
         for (auto& call : outcome.calls) {
@@ -83,7 +85,8 @@ TEST_P(CreateFaultInjection, EveryFailingCallEndsTheRunWithOneMessageAndKeepsWha
         const Outcome failed = runFailingAt(static_cast<int>(k));
         const auto& failing = clean.calls[k - 1];
         const std::string base =
-            failing.create ? failing.path.substr(0, failing.path.rfind('/') + 1) : failing.path;
+            failing.create ? failing.path.substr(0, failing.path.rfind(kPathSeparator) + 1)
+                           : failing.path;
 
         EXPECT_EQ(failed.dirpath, base);
         ASSERT_FALSE(failed.messages.empty());
@@ -95,7 +98,7 @@ TEST_P(CreateFaultInjection, EveryFailingCallEndsTheRunWithOneMessageAndKeepsWha
         Paths expected = before;
         for (std::size_t earlier = 0; earlier + 1 < k; ++earlier) {
             if (clean.calls[earlier].create) {
-                expected.insert(clean.calls[earlier].path);
+                expected.insert(std::filesystem::path(clean.calls[earlier].path).generic_string());
             }
         }
         EXPECT_EQ(failed.folders, expected);

@@ -2,6 +2,7 @@
 
 #include "engine/getPath.h"
 #include "platform/Failure.h"
+#include "platform/PathSeparator.h"
 #include "support/FakeServices.h"
 #include "support/LoadedControls.h"
 
@@ -152,8 +153,13 @@ TEST(FolderNameAtMidnight, TakesDateAndTimeFromOneReading) {
 }
 
 TEST(DesktopPath, EndsInTheSeparatorOrIsItAlone) {
-    EXPECT_EQ(GetDesktopPath(FixedDesktopFolder("/home/u/Desktop")), "/home/u/Desktop/");
-    EXPECT_EQ(GetDesktopPath(FixedDesktopFolder(std::nullopt)), "/");
+#ifdef _WIN32
+    const std::string desktop = "C:\\Users\\u\\Desktop";
+#else
+    const std::string desktop = "/home/u/Desktop";
+#endif
+    EXPECT_EQ(GetDesktopPath(FixedDesktopFolder(desktop)), desktop + kPathSeparator);
+    EXPECT_EQ(GetDesktopPath(FixedDesktopFolder(std::nullopt)), std::string(1, kPathSeparator));
 }
 
 }  // namespace

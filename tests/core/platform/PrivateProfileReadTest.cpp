@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/APIDec.h"
-#include "platform/linux/PosixTextFileStore.h"
 #include "support/FileBytes.h"
+#include "support/SystemFiles.h"
 #include "support/TempFolder.h"
 
 namespace tarvoline::test {
@@ -27,8 +27,8 @@ class ProfileRead : public ::testing::Test {
 
     TempFolder folder;
     std::string path = (folder.path() / "Tarvoline.ini").string();
-    PosixFileCalls calls;
-    PosixTextFileStore store{calls};
+    SystemFileCalls calls;
+    SystemTextFileStore store{calls};
     PrivateProfile profile{store};
 };
 
@@ -117,10 +117,13 @@ TEST_F(ProfileRead, TextsAreCutToWholeCharactersThatFitTheBuffer) {
         {"true", "", 6, "True"},
         {"six", "", 6, "False"},
         {"long", "", 255, std::string(254, 'p')},
+#ifndef _WIN32
+        // UTF-8 is the file's encoding here; the ANSI code page's cut has its own Windows tests.
         {"wide", "", 255, std::string(253, 'a')},
         {"wide", "", 257, aroundLimit},
-        {"missing", "abcdef", 4, "abc"},
         {"missing", "あいう", 8, "あい"},
+#endif
+        {"missing", "abcdef", 4, "abc"},
         {"missing", "dflt  ", 255, "dflt"},  // a default loses its trailing spaces
     };
     for (const Case& c : cases) {

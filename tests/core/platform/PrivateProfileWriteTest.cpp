@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/APIDec.h"
-#include "platform/linux/PosixTextFileStore.h"
 #include "support/FileBytes.h"
+#include "support/SystemFiles.h"
 #include "support/TempFolder.h"
 
 namespace tarvoline::test {
@@ -27,8 +27,8 @@ class ProfileWrite : public ::testing::Test {
 
     TempFolder folder;
     std::string path = (folder.path() / "Tarvoline.ini").string();
-    PosixFileCalls calls;
-    PosixTextFileStore store{calls};
+    SystemFileCalls calls;
+    SystemTextFileStore store{calls};
     PrivateProfile profile{store};
 };
 

@@ -233,16 +233,17 @@ TEST_F(SettingsLifecycleTest, SaveFailingAtAnyStepKeepsTheOldFileAndStillEnds) {
 
 TEST_F(SettingsLifecycleTest, IniPathAtTheRootHasOneSeparator) {
     struct RootLocation final : SettingsLocation {
-        std::string programFolder() const override { return "/"; }
+        std::string programFolder() const override { return kRootFolder; }
         bool fileExists(const std::string&) const override { return true; }
         bool folderTakesNewFiles(const std::string&) const override { return true; }
         std::string userSettingsFolder() const override { return "/unused"; }
         bool makeFolders(const std::string&) const override { return true; }
     } root;
-    PosixFileCalls calls;
-    PosixTextFileStore store(calls);
+    SystemFileCalls calls;
+    SystemTextFileStore store(calls);
     PrivateProfile profile(store);
-    EXPECT_EQ(EditIni(profile, root).GetIniPath("Tarvoline.ini"), "/Tarvoline.ini");
+    EXPECT_EQ(EditIni(profile, root).GetIniPath("Tarvoline.ini"),
+              std::string(kRootFolder) + "Tarvoline.ini");
     EXPECT_EQ(EditIni(profile, location).GetIniPath("Tarvoline.ini"), iniPath());
 }
 

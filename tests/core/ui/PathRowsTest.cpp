@@ -86,6 +86,8 @@ TEST_F(PathRowsTest, FocusSelectsTheSpecifiedPlaceAndLeavingRecordsTheTextAsType
     EXPECT_THAT(form.lstPath(0).items(), ElementsAre(" /typed ", "", "", "", "", "", "", ""));
 }
 
+// The picker walks the folder tree from "/", as on Linux.
+#ifndef _WIN32
 TEST_F(PathRowsTest, BrowseButtonFillsItsRowAndTheRecentListFromThePicker) {
     const auto picked = temp.path() / "work" / "案件";
     std::filesystem::create_directories(picked);
@@ -107,6 +109,7 @@ TEST_F(PathRowsTest, BrowseButtonFillsItsRowAndTheRecentListFromThePicker) {
     EXPECT_EQ(form.cmbPath(3).text(), picked.string() + "/");
     EXPECT_EQ(form.lstPath(0).item(0), picked.string() + "/");
 }
+#endif
 
 }  // namespace
 }  // namespace tarvoline::test

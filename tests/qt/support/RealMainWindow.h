@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtForeground.h"
 #include "platform/qt/QtModalDialogs.h"

@@ -1,0 +1,89 @@
+#!/bin/bash
+# Checks the Windows side on Linux: cross-compiles the toolkit-free library and its tests with
+# mingw-w64 and runs them under Wine, with no display, twice: with the Western code page (1252)
+# and with the Japanese one (932), which is where the settings file holds Shift-JIS. Everything
+# lives in build-windows/, the Wine prefix and the Japanese locale included. Ends with one line
+# "N passed, M failed".
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Debian 12's wine64 runs 64-bit programs on its own: no i386 architecture is needed. The
+# locales package brings the ja_JP source that the Japanese run's locale is made from.
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales
+jobs=$(nproc)
+root="$PWD/build-windows"
+toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
+mkdir -p "$root"
+
+# Wine without a display or a desktop, its prefix ours alone, its chatter off, and no offer to
+# install Mono or Gecko.
+unset DISPLAY WAYLAND_DISPLAY
+export WINEPREFIX="$root/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+# GoogleTest from Debian's source package, built with the same toolchain.
+gtest="$root/googletest-install"
+if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    cmake -S /usr/src/googletest -B "$root/googletest" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+    cmake --build "$root/googletest" -j "$jobs" >/dev/null
+    cmake --install "$root/googletest" >/dev/null
+fi
+
+# Wine takes its ANSI code page from the locale, and names files in the locale's charset, so the
+# Japanese run needs a real ja_JP.UTF-8 locale; it is made here rather than in the system.
+locales="$root/locale"
+if [ ! -d "$locales/ja_JP.UTF-8" ]; then
+    mkdir -p "$locales"
+    localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8"
+fi
+
+# The prefix is made once, before the build: test discovery already runs the tests under Wine.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver -w
+fi
+
+build="$root/tarvoline"
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Debug \
+    -DTARVOLINE_WITH_QT=OFF -DCMAKE_FIND_ROOT_PATH="$gtest" >/dev/null
+cmake --build "$build" -j "$jobs"
+
+passed=0
+failed=0
+
+# run_suite NAME VARIABLE=VALUE... -- CTEST-ARGUMENTS...: runs the tests through CTest with
+# those variables set for it (not for this shell, which has no use for the Japanese locale).
+run_suite() {
+    local name=$1
+    shift
+    local environment=()
+    while [ "$1" != "--" ]; do
+        environment+=("$1")
+        shift
+    done
+    shift
+    local log="$build/ctest-$name.log"
+    echo "== Windows tests under Wine, $name"
+    set +e
+    env "${environment[@]}" ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@" 2>&1 |
+        tee "$log"
+    set -e
+    local summary total bad
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" || true)
+    if [ -z "$summary" ]; then
+        echo "$name: CTest gave no summary" >&2
+        failed=$((failed + 1))
+        return
+    fi
+    bad=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests? failed.*/\1/')
+    total=$(echo "$summary" | sed -E 's/.*out of ([0-9]+).*/\1/')
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+}
+
+run_suite "code page 1252" LC_ALL=C.UTF-8 -- -E '^Cp932'
+run_suite "code page 932" LOCPATH="$locales" LC_ALL=ja_JP.UTF-8 -- -E '^Cp1252'
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,36 @@
+#pragma once
+
+// The file system and file store of the platform the tests run on, and their file calls with the
+// fault-injecting wrapper, for fixtures and tests that hold on every platform.
+#ifdef _WIN32
+#include "platform/windows/Win32FileSystem.h"
+#include "platform/windows/Win32FolderLister.h"
+#include "platform/windows/Win32TextFileStore.h"
+#include "windows/support/FailingWin32FileCalls.h"
+#else
+#include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/PosixFolderLister.h"
+#include "platform/linux/PosixTextFileStore.h"
+#include "support/FailingFileCalls.h"
+#endif
+
+namespace tarvoline::test {
+
+#ifdef _WIN32
+using SystemFileSystem = Win32FileSystem;
+using SystemFolderLister = Win32FolderLister;
+using SystemTextFileStore = Win32TextFileStore;
+using SystemFileCalls = Win32FileCalls;
+using FailingSystemFileCalls = FailingWin32FileCalls;
+// A folder at the top of a file system, ending in its separator.
+inline constexpr const char* kRootFolder = "C:\\";
+#else
+using SystemFileSystem = PosixFileSystem;
+using SystemFolderLister = PosixFolderLister;
+using SystemTextFileStore = PosixTextFileStore;
+using SystemFileCalls = PosixFileCalls;
+using FailingSystemFileCalls = FailingFileCalls;
+inline constexpr const char* kRootFolder = "/";
+#endif
+
+}  // namespace tarvoline::test

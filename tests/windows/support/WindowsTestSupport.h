@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tarvoline::test {
+
+// A path from one of the program's UTF-8 texts: a narrow path is not read as UTF-8 here.
+std::filesystem::path Utf8Path(std::string_view text);
+// The path as one of the program's UTF-8 texts.
+std::string Utf8Text(const std::filesystem::path& path);
+
+// The folder that holds the running test program.
+std::filesystem::path TestProgramFolder();
+
+// Waits until the file exists, for at most timeoutMs; true when it does.
+bool WaitForFile(const std::filesystem::path& file, DWORD timeoutMs);
+
+}  // namespace tarvoline::test
