@@ -6,6 +6,8 @@
 # "N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/ctest-tally.sh
+source scripts/ctest-tally.sh
 
 # Debian 12's wine64 runs 64-bit programs on its own: no i386 architecture is needed. The
 # locales package brings the ja_JP source that the Japanese run's locale is made from.
@@ -69,17 +71,7 @@ run_suite() {
     env "${environment[@]}" ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@" 2>&1 |
         tee "$log"
     set -e
-    local summary total bad
-    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" || true)
-    if [ -z "$summary" ]; then
-        echo "$name: CTest gave no summary" >&2
-        failed=$((failed + 1))
-        return
-    fi
-    bad=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests? failed.*/\1/')
-    total=$(echo "$summary" | sed -E 's/.*out of ([0-9]+).*/\1/')
-    passed=$((passed + total - bad))
-    failed=$((failed + bad))
+    add_ctest_counts "$name" "$log"
 }
 
 run_suite "code page 1252" LC_ALL=C.UTF-8 -- -E '^Cp932'

@@ -5,6 +5,8 @@
 # "N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/ctest-tally.sh
+source scripts/ctest-tally.sh
 
 scripts/install-deps.sh
 jobs=$(nproc)
@@ -20,17 +22,7 @@ run_suite() {
     set +e
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure 2>&1 | tee "$log"
     set -e
-    local summary total bad
-    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" || true)
-    if [ -z "$summary" ]; then
-        echo "$dir: CTest gave no summary" >&2
-        failed=$((failed + 1))
-        return
-    fi
-    bad=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests? failed.*/\1/')
-    total=$(echo "$summary" | sed -E 's/.*out of ([0-9]+).*/\1/')
-    passed=$((passed + total - bad))
-    failed=$((failed + bad))
+    add_ctest_counts "$dir" "$log"
 }
 
 run_suite build -DTARVOLINE_WITH_QT=ON -DTARVOLINE_SANITIZE=OFF
