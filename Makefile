@@ -1,7 +1,7 @@
 # The two commands of the README. Each installs what is missing first.
 JOBS := $(shell nproc)
 
-.PHONY: run test test-windows fuzz build deps
+.PHONY: run test test-windows fuzz build deps package
 
 deps:
 	@scripts/install-deps.sh
@@ -22,3 +22,9 @@ fuzz:
 # The Windows side, cross-compiled with mingw-w64 and run under Wine.
 test-windows:
 	@scripts/test-windows.sh
+
+# A Debian package of a Release build, in build-package/.
+package: deps
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+		-DTARVOLINE_WITH_QT=ON -DTARVOLINE_SANITIZE=OFF -DTARVOLINE_TESTS=OFF >/dev/null
+	@cmake --build build-package -j $(JOBS) --target package

@@ -12,7 +12,8 @@ class SettingsLocation {
     virtual std::string programFolder() const = 0;
     // True when path names an existing file.
     virtual bool fileExists(const std::string& path) const = 0;
-    // True when new files can be made in folder.
+    // True when a new settings file may be made in folder: it takes new files, and it is not the
+    // folder an installed copy runs from.
     virtual bool folderTakesNewFiles(const std::string& folder) const = 0;
     // The per-user folder for this program's settings, without a trailing separator.
     virtual std::string userSettingsFolder() const = 0;

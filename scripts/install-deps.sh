@@ -5,7 +5,7 @@ set -eu
 
 packages="cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-qpa-plugins
 qt6-translations-l10n libgl-dev fonts-ipafont-gothic clang libclang-rt-14-dev
-desktop-file-utils $*"
+desktop-file-utils appstream librsvg2-bin dpkg-dev $*"
 
 missing=""
 for package in $packages; do

@@ -12,6 +12,20 @@
 
 namespace tarvoline {
 
+namespace {
+
+// /usr holds what the system installed, shared by every user and read-only by convention.
+bool UnderUsr(const std::string& folder) {
+    return folder == "/usr" || folder.starts_with("/usr/");
+}
+
+}  // namespace
+
+std::string XdgSettingsLocation::installedEntry(const std::string& programFolder) {
+    // The build computes the entry's place from the install's own folders (bin, share).
+    return programFolder + "/" + TARVOLINE_ENTRY_FROM_PROGRAM_FOLDER;
+}
+
 std::string XdgSettingsLocation::programFolder() const {
     // Unknown only without /proc; the current folder is then the best guess there is.
     return LinuxProcessFolders().programFolder().value_or(".");
@@ -23,6 +37,9 @@ bool XdgSettingsLocation::fileExists(const std::string& path) const {
 }
 
 bool XdgSettingsLocation::folderTakesNewFiles(const std::string& folder) const {
+    if (UnderUsr(folder) || fileExists(installedEntry(folder))) {
+        return false;
+    }
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
