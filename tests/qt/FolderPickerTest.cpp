@@ -275,10 +275,17 @@ class FolderPickerTest : public QObject {
         });
     }
 
+    void aDoubleClickIntoASubfolderAndOpenFillTheRow_data() {
+        QTest::addColumn<bool>("accessKey");
+        QTest::newRow("a click on Open") << false;
+        QTest::newRow("Alt+O from the address box") << true;
+    }
     void aDoubleClickIntoASubfolderAndOpenFillTheRow() {
+        QFETCH(bool, accessKey);
         PickerRun run;
         run.form->cmbPath(3).setText(run.folder("work"));
         BrowseRowThree(run, [&](QDialog& dialog) {
+            QVERIFY(ActivateDialog(dialog));
             auto& list = Find<QTreeWidget>(dialog, "Dir1");
             DoubleClick(list, LineNamed(list, "alpha"));
             QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/alpha")));
@@ -286,7 +293,15 @@ class FolderPickerTest : public QObject {
             QCOMPARE(list.currentItem()->text(0), QStringLiteral("alpha"));
             auto& open = Find<QPushButton>(dialog, "cmdOpen");
             QVERIFY(open.isEnabled());
-            QTest::mouseClick(&open, Qt::LeftButton);
+            if (accessKey) {
+                auto& address = Find<QComboBox>(dialog, "cmbPath");
+                address.setFocus(Qt::MouseFocusReason);
+                QTest::keyClick(&address, Qt::Key_O, Qt::AltModifier);
+                // The button comes down and up before it clicks.
+                QTRY_VERIFY(!dialog.isVisible());
+            } else {
+                QTest::mouseClick(&open, Qt::LeftButton);
+            }
         });
         const std::string chosen = run.folder("work/alpha") + "/";
         QCOMPARE(Find<QComboBox>(*run.window, "cmbPath_3").currentText(),
