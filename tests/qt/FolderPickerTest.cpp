@@ -144,21 +144,23 @@ W& Find(QWidget& window, const char* name) {
 void BrowseRowThree(PickerRun& run, const std::function<void(QDialog&)>& session) {
     bool ran = false;
     bool leftOpen = false;
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&, poll] {
+    // Polls from inside the dialog's own event loop until it is shown.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) {
-            QTimer::singleShot(10, *poll);
             return;
         }
+        poll.stop();
         ran = true;
         session(*dialog);
         if (dialog->isVisible()) {
             leftOpen = true;
             dialog->reject();
         }
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    poll.start();
     auto& browse = Find<QPushButton>(*run.window, "cmdDirSearch_3");
     QVERIFY(browse.isEnabled());
     QTest::mouseClick(&browse, Qt::LeftButton);
