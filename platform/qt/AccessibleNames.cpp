@@ -7,8 +7,16 @@ namespace tarvoline {
 
 namespace {
 
-bool TakesText(const Control& control) {
-    return control.kind() == ControlKind::ComboBox || control.kind() == ControlKind::TextBox;
+bool IsField(const Control& control) {
+    switch (control.kind()) {
+        case ControlKind::ComboBox:
+        case ControlKind::TextBox:
+        case ControlKind::DriveList:
+        case ControlKind::FolderList:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool HasCaption(const Control& control) {
@@ -54,13 +62,35 @@ AccessibleNames::AccessibleNames(const Form& form) {
     std::stable_sort(focusOrder.begin(), focusOrder.end(), [](const Control* a, const Control* b) {
         return a->tabIndex() < b->tabIndex();
     });
-    for (std::size_t i = 0; i + 1 < focusOrder.size(); ++i) {
-        const Control& label = *focusOrder[i];
-        const Control& next = *focusOrder[i + 1];
-        if (label.kind() == ControlKind::Label && TakesText(next) &&
-            next.container() == label.container()) {
-            buddies[&next] = &label;
+    const auto labelAt = [&](std::size_t at) {
+        return at < focusOrder.size() && focusOrder[at]->kind() == ControlKind::Label;
+    };
+    const auto fieldAt = [&](std::size_t at, const Control& label) {
+        return at < focusOrder.size() && IsField(*focusOrder[at]) &&
+               focusOrder[at]->container() == label.container();
+    };
+    for (std::size_t first = 0; first < focusOrder.size();) {
+        if (!labelAt(first)) {
+            ++first;
+            continue;
         }
+        std::size_t fields = first;
+        while (labelAt(fields)) {
+            ++fields;
+        }
+        const std::size_t labels = fields - first;
+        std::size_t paired = 0;
+        while (paired < labels && fieldAt(fields + paired, *focusOrder[first + paired])) {
+            ++paired;
+        }
+        if (paired == labels) {
+            for (std::size_t k = 0; k < labels; ++k) {
+                buddies[focusOrder[fields + k]] = focusOrder[first + k];
+            }
+        } else if (fieldAt(fields, *focusOrder[fields - 1])) {
+            buddies[focusOrder[fields]] = focusOrder[fields - 1];
+        }
+        first = fields;
     }
     for (const Control* control : form.controls()) {
         std::string name;
@@ -69,7 +99,7 @@ AccessibleNames::AccessibleNames(const Form& form) {
             if (CaptionRepeatsInGroup(form, *control)) {
                 name += RowNumber(*control);
             }
-        } else if (TakesText(*control)) {
+        } else if (IsField(*control)) {
             if (const auto buddy = buddies.find(control); buddy != buddies.end()) {
                 name = WithoutAccessKeys(buddy->second->caption());
             } else if (control->index() >= 0 && control->container() != nullptr &&

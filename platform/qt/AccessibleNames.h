@@ -7,19 +7,21 @@
 
 namespace tarvoline {
 
-// What a screen reader announces for each control of a form, and which label names a combo box
-// or text box. A label names the control that follows it in the focus order, when that is a
-// combo box or text box of the same container: the label's access key leads there, as it did in
-// the toolkit the layouts were made for.
+// What a screen reader announces for each control of a form, and which label names a field (a
+// combo box, text box, drive list or folder list). A label names the control that follows it in
+// the focus order, when that is a field of the same container: the label's access key leads
+// there, as it did in the toolkit the layouts were made for. Labels in a row over as many fields
+// ("ドライブ", "フォルダ" over the drive list and the folder list) come in the focus order as a
+// run of labels and then the run of fields; they name those fields in order.
 struct AccessibleNames {
     explicit AccessibleNames(const Form& form);
 
     // The caption without its access-key marks. A member of a control group that repeats a
-    // caption across its rows ("参照") adds the row's number, counted from 1. A combo box or
-    // text box takes its label's caption; one without a label that is a group member in a
-    // captioned frame takes the frame's caption and its row's number: a path row.
+    // caption across its rows ("参照") adds the row's number, counted from 1. A field takes its
+    // label's caption; one without a label that is a group member in a captioned frame takes
+    // the frame's caption and its row's number: a path row.
     std::map<const Control*, std::string> names;
-    // Combo box or text box → the label that names it.
+    // Field → the label that names it.
     std::map<const Control*, const Control*> buddies;
 };
 

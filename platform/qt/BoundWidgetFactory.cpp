@@ -5,6 +5,8 @@
 #include "platform/qt/ButtonWidget.h"
 #include "platform/qt/CheckBoxWidget.h"
 #include "platform/qt/ComboBoxWidget.h"
+#include "platform/qt/DriveListWidget.h"
+#include "platform/qt/FolderListWidget.h"
 #include "platform/qt/FrameWidget.h"
 #include "platform/qt/LabelWidget.h"
 #include "platform/qt/ListBoxWidget.h"
@@ -32,8 +34,9 @@ BoundWidget& CreateBoundWidget(Control& control, ModelCalls& calls, QWidget& par
         case ControlKind::ListBox:
             return *new ListBoxWidget(static_cast<ListBox&>(control), parent);
         case ControlKind::DriveList:
+            return *new DriveListWidget(static_cast<DriveList&>(control), calls, parent);
         case ControlKind::FolderList:
-            break;
+            return *new FolderListWidget(static_cast<FolderList&>(control), calls, parent);
     }
     throw std::logic_error("no widget for control " + control.objectName());
 }

@@ -8,8 +8,7 @@ class QWidget;
 
 namespace tarvoline {
 
-// Creates the widget that shows control, as a child of parent; parent owns it. A kind of
-// control without a widget yet is a programming error.
+// Creates the widget that shows control, as a child of parent; parent owns it.
 BoundWidget& CreateBoundWidget(Control& control, ModelCalls& calls, QWidget& parent);
 
 }  // namespace tarvoline

@@ -1,5 +1,6 @@
 #include "platform/qt/ButtonWidget.h"
 
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 
 #include "platform/qt/ControlSync.h"
@@ -17,6 +18,15 @@ ButtonWidget::ButtonWidget(Button& button, ModelCalls& calls, QWidget& parent)
         }
     });
     sync();
+}
+
+bool ButtonWidget::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && isEnabled() &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
+        (focusPolicy() & Qt::ClickFocus) != 0) {
+        setFocus(Qt::ShortcutFocusReason);
+    }
+    return QPushButton::event(event);
 }
 
 void ButtonWidget::sync() {

@@ -15,6 +15,11 @@ class ButtonWidget final : public QPushButton, public BoundWidget {
     QWidget& widget() override { return *this; }
     void sync() override;
 
+  protected:
+    // Qt clicks a push button by its access key without moving the focus there; the focus goes
+    // first, so that the control left is validated and may keep it, as for a mouse press.
+    bool event(QEvent* event) override;
+
   private:
     Button& button_;
 };
