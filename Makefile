@@ -1,5 +1,7 @@
 # The two commands of the README. Each installs what is missing first.
 JOBS := $(shell nproc)
+# The build's own make runs stay quiet about the folders they enter.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: run test test-windows fuzz build deps package
 
