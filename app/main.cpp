@@ -32,8 +32,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     UseJapaneseFonts();
     LoadQtJapaneseTranslation(application);
+    // The sizes a window icon is drawn at. Every size given is decoded at start; a 256-pixel
+    // image alone cost the start 8 % more.
     QIcon icon;
-    for (const int size : {16, 32, 48, 256}) {
+    for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/tarvoline-%1.png").arg(size));
     }
     QApplication::setWindowIcon(icon);
