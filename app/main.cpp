@@ -17,6 +17,10 @@
 #include "settings/editIni.h"
 #include "ui/main/FrmMain.h"
 
+#ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
+#include "platform/qt/FirstPaintQuit.h"
+#endif
+
 int main(int argc, char* argv[]) {
     using namespace tarvoline;
     // Before any Qt object and the display check: the command line needs neither.
@@ -66,6 +70,10 @@ int main(int argc, char* argv[]) {
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&form] { form.ClockTick(); });
     clock.start(1000);
+#ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
+    // Only the start-up benchmark's own build of the program has this.
+    QuitOnFirstPaint(window);
+#endif
     window.show();
     return application.exec();
 }
