@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh strace xvfb xauth
 build=build-bench
-runs=${BENCH_RUNS:-61}
+runs=${BENCH_RUNS:-101}
 warmup=${BENCH_WARMUP:-3}
 
 echo "Building in Release ($build/) ..."
