@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/LoadedLayout.h"
+#include "cli/InertServices.h"
 #include "engine/CreateCommand.h"
 #include "platform/linux/PosixFileSystem.h"
 #include "platform/linux/SystemClock.h"
@@ -25,11 +26,6 @@ class AnswerOk final : public MessageBoxes {
         return MessageAnswer::Ok;
     }
     int shown = 0;
-};
-
-class NoFileManager final : public FileManager {
-  public:
-    void open(const std::string&) override {}
 };
 
 class NoDesktop final : public DesktopFolder {
