@@ -124,7 +124,8 @@ bool PrivateProfile::WritePrivateProfileStringA(const char* section, const char*
         file.document.removeKey(section, key);
     } else {
         const std::string_view text(value);
-        file.document.setValue(section, key, text.substr(0, text.find_first_of("\r\n")));
+        file.document.setValue(
+            section, key, ProfileDocument::storedForm(text.substr(0, text.find_first_of("\r\n"))));
     }
     return true;
 }

@@ -50,7 +50,9 @@ class PrivateProfile final {
                               const char* path);
 
     // Sets the key to value in memory. A value holding a line break is written up to its first
-    // CR or LF, so that no value changes the file's structure. A null value removes the key, a
+    // CR or LF, so that no value changes the file's structure. A value that would lose the blanks
+    // or the pair of quotes around it on reading is written between double quotes, so that
+    // every value reads back exactly as written. A null value removes the key, a
     // null key removes the whole section. False when the call cannot be carried out: no path or
     // section, a name that could not be read back (a line break in it, "=" in a key, "]" in a
     // section, ";" or "[" opening a key), or a file that could not be read.

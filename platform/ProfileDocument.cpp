@@ -176,6 +176,13 @@ void ProfileDocument::removeSection(std::string_view section) {
     }
 }
 
+std::string ProfileDocument::storedForm(std::string_view value) {
+    if (StripQuotes(TrimBlanks(value)) == value) {
+        return std::string(value);
+    }
+    return "\"" + std::string(value) + "\"";
+}
+
 std::string ProfileDocument::text() const {
     std::string text;
     for (const Line& line : lines_) {

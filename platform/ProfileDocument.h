@@ -37,6 +37,11 @@ class ProfileDocument final {
 
     std::string text() const;
 
+    // What to write after "=" so that the value reads back exactly as given: the value itself,
+    // or, when blanks around it or a pair of quotes around it would be lost on reading, the
+    // value between double quotes, which every reader of this format takes off again.
+    static std::string storedForm(std::string_view value);
+
   private:
     struct Line {
         std::string text;

@@ -136,6 +136,29 @@ TEST_F(ProfileWrite, AValueEndsAtItsFirstLineBreak) {
     }
 }
 
+TEST_F(ProfileWrite, EveryValueReadsBackAsWritten) {
+    struct Case {
+        const char* value;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"/plain/path", "/plain/path"},
+        {"inner \"quotes\" stay", "inner \"quotes\" stay"},
+        {"'", "'"},
+        {" spaced ", "\" spaced \""},
+        {"tab\t", "\"tab\t\""},
+        {"\"quoted\"", "\"\"quoted\"\""},
+        {"'single'", "\"'single'\""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(write("s", "k", c.value));
+        ASSERT_TRUE(commit());
+        EXPECT_EQ(ReadFileBytes(path), std::string("[s]\r\nk=") + c.stored + "\r\n") << c.value;
+        EXPECT_EQ(readBack("s", "k"), c.value);
+    }
+}
+
 TEST_F(ProfileWrite, NamesThatCouldNotBeReadBackAreRefused) {
     const std::pair<const char*, const char*> names[] = {
         {"a]b", "k"}, {"a\nb", "k"}, {"s", "k\r"}, {"s", "k=v"}, {"s", ";k"}, {"s", " [k"},
