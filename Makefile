@@ -15,6 +15,11 @@ build: deps
 run: build
 	@scripts/run.sh build/tarvoline
 
+# Release build in build-bench/, every figure against its bare reference (README, Performance).
+.PHONY: bench
+bench:
+	@scripts/bench.sh
+
 test:
 	@scripts/test.sh
 

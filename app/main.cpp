@@ -17,6 +17,10 @@
 #include "settings/editIni.h"
 #include "ui/main/FrmMain.h"
 
+#ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
+#include "platform/qt/FirstPaintQuit.h"
+#endif
+
 int main(int argc, char* argv[]) {
     using namespace tarvoline;
     // Before any Qt object and the display check: the command line needs neither.
@@ -32,8 +36,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     UseJapaneseFonts();
     LoadQtJapaneseTranslation(application);
+    // The sizes a window icon is drawn at. Every size given is decoded at start; a 256-pixel
+    // image alone cost the start 8 % more.
     QIcon icon;
-    for (const int size : {16, 32, 48, 256}) {
+    for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/tarvoline-%1.png").arg(size));
     }
     QApplication::setWindowIcon(icon);
@@ -64,6 +70,10 @@ int main(int argc, char* argv[]) {
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&form] { form.ClockTick(); });
     clock.start(1000);
+#ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
+    // Only the start-up benchmark's own build of the program has this.
+    QuitOnFirstPaint(window);
+#endif
     window.show();
     return application.exec();
 }

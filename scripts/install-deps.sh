@@ -3,7 +3,7 @@
 # As root through apt-get, otherwise through sudo.
 set -eu
 
-packages="cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-qpa-plugins
+packages="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins
 qt6-translations-l10n libgl-dev fonts-ipafont-gothic clang libclang-rt-14-dev
 desktop-file-utils appstream librsvg2-bin dpkg-dev $*"
 

@@ -1,0 +1,62 @@
+// The program's side of the folder-creation figure: one numbered run of the folders 001 to 999
+// under the base folder given, through the window's own Create command on the real file system,
+// with the confirmation answered OK by a script instead of a person.
+//
+//   create_run BASE
+//
+// Exits 0 when the run asked exactly one confirmation and met no folder already there.
+
+#include <cstdio>
+#include <string>
+
+#include "bench/LoadedLayout.h"
+#include "cli/InertServices.h"
+#include "engine/CreateCommand.h"
+#include "platform/linux/PosixFileSystem.h"
+#include "platform/linux/SystemClock.h"
+
+namespace {
+
+using namespace tarvoline;
+
+class AnswerOk final : public MessageBoxes {
+  public:
+    MessageAnswer show(const MessageRequest&) override {
+        ++shown;
+        return MessageAnswer::Ok;
+    }
+    int shown = 0;
+};
+
+class NoDesktop final : public DesktopFolder {
+  public:
+    std::optional<std::string> locate() const override { return std::nullopt; }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fputs("usage: create_run BASE\n", stderr);
+        return 2;
+    }
+    FrmMainControls form;
+    tarvoline::bench::LoadLayout(form);
+    form.cmbPath(0).setText(argv[1]);
+    form.chkAutoNum.setValue(1);
+    form.txtAutoNum(0).setText("1");
+    form.txtAutoNum(1).setText("999");
+
+    PosixFileSystem fileSystem;
+    SystemClock clock;
+    AnswerOk boxes;
+    NoFileManager fileManager;
+    NoDesktop desktop;
+    RunCreateCommand(form, {fileSystem, clock, boxes, fileManager, desktop}, {});
+    if (boxes.shown != 1) {
+        std::fprintf(stderr, "create_run: %d message boxes instead of one confirmation\n",
+                     boxes.shown);
+        return 1;
+    }
+    return 0;
+}

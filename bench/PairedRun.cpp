@@ -1,0 +1,258 @@
+// Runs the program and its reference alternately and prints one table row per figure: the two
+// medians, the median of the pairwise ratios, the goal and whether it is met.
+//
+//   paired_run --figure "start-up, offscreen" --runs 21 --warmup 3 --time-goal 1.10
+//              --rss-goal 1.10 [--fresh-folder PARENT] [--details]
+//              -- PROGRAM ARGS... -- REFERENCE ARGS...
+//
+// Each run is one whole process, timed from just before it is started until it has been reaped,
+// on the monotonic clock; its peak resident memory comes from the kernel's account of the child.
+// Within a pair the order alternates, so that neither program always runs on a warmer machine.
+// With --fresh-folder, every run gets a new empty folder under PARENT in place of each "{folder}"
+// in its arguments, removed again after the run and outside its time. With --details, the
+// quartiles of the ratios and the fastest runs go to standard error.
+//
+// The exit status is 0 when every goal is met, 1 when one is missed, 2 when a run fails.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Options {
+    std::string figure;
+    int runs = 21;
+    int warmup = 3;
+    std::optional<double> timeGoal;
+    std::optional<double> rssGoal;
+    std::string freshFolderParent;
+    bool details = false;
+    std::vector<std::string> program;
+    std::vector<std::string> reference;
+};
+
+struct Sample {
+    double milliseconds = 0;
+    double megabytes = 0;
+};
+
+[[noreturn]] void Usage(const std::string& problem) {
+    std::fprintf(stderr, "paired_run: %s\n", problem.c_str());
+    std::exit(2);
+}
+
+Options Parse(int argc, char* argv[]) {
+    Options options;
+    int i = 1;
+    const auto value = [&](const char* name) -> std::string {
+        if (i + 1 >= argc) {
+            Usage(std::string(name) + " needs a value");
+        }
+        return argv[++i];
+    };
+    for (; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        const std::string_view name = argv[i];
+        if (name == "--figure") {
+            options.figure = value("--figure");
+        } else if (name == "--runs") {
+            options.runs = std::stoi(value("--runs"));
+        } else if (name == "--warmup") {
+            options.warmup = std::stoi(value("--warmup"));
+        } else if (name == "--time-goal") {
+            options.timeGoal = std::stod(value("--time-goal"));
+        } else if (name == "--rss-goal") {
+            options.rssGoal = std::stod(value("--rss-goal"));
+        } else if (name == "--details") {
+            options.details = true;
+        } else if (name == "--fresh-folder") {
+            options.freshFolderParent = value("--fresh-folder");
+        } else {
+            Usage("unknown option " + std::string(name));
+        }
+    }
+    std::vector<std::string>* target = nullptr;
+    for (; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--") {
+            target = target == nullptr ? &options.program : &options.reference;
+            continue;
+        }
+        if (target == nullptr) {
+            Usage("the program comes after --");
+        }
+        target->push_back(argv[i]);
+    }
+    if (options.program.empty() || options.reference.empty() || options.runs < 1) {
+        Usage("need -- PROGRAM ... -- REFERENCE ... and at least one run");
+    }
+    return options;
+}
+
+class FreshFolder final {
+  public:
+    explicit FreshFolder(const std::string& parent) {
+        if (parent.empty()) {
+            return;
+        }
+        std::string pattern = parent + "/run-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a folder under " + parent + ": " +
+                                     std::strerror(errno));
+        }
+        path_ = pattern;
+    }
+    ~FreshFolder() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    FreshFolder(const FreshFolder&) = delete;
+    FreshFolder& operator=(const FreshFolder&) = delete;
+
+    std::vector<std::string> substitute(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> result;
+        for (std::string argument : arguments) {
+            for (auto at = argument.find("{folder}"); at != std::string::npos && !path_.empty();
+                 at = argument.find("{folder}")) {
+                argument.replace(at, std::strlen("{folder}"), path_);
+            }
+            result.push_back(std::move(argument));
+        }
+        return result;
+    }
+
+  private:
+    std::string path_;
+};
+
+Sample RunOnce(const std::vector<std::string>& command, const std::string& freshFolderParent) {
+    const FreshFolder folder(freshFolderParent);
+    std::vector<std::string> arguments = folder.substitute(command);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    }
+    if (child == 0) {
+        ::execvp(argv[0], argv.data());
+        std::fprintf(stderr, "paired_run: cannot start %s: %s\n", argv[0], std::strerror(errno));
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    while (::wait4(child, &status, 0, &usage) < 0) {
+        if (errno != EINTR) {
+            throw std::runtime_error(std::string("wait4: ") + std::strerror(errno));
+        }
+    }
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(command.front() + " did not end normally (status " +
+                                 std::to_string(status) + ")");
+    }
+    // ru_maxrss is in kilobytes on Linux.
+    return {std::chrono::duration<double, std::milli>(end - start).count(),
+            static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+// The value below which the given share of the values lies, between neighbours.
+double Quantile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    const double at = share * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
+}
+
+double Median(const std::vector<double>& values) {
+    return Quantile(values, 0.5);
+}
+
+std::vector<double> Ratios(const std::vector<double>& ours, const std::vector<double>& theirs) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        ratios.push_back(ours[i] / theirs[i]);
+    }
+    return ratios;
+}
+
+// The spread behind a row, for judging how far the machine's noise reaches.
+void PrintDetails(const std::string& figure, const std::vector<double>& ours,
+                  const std::vector<double>& theirs) {
+    const std::vector<double> ratios = Ratios(ours, theirs);
+    std::fprintf(stderr, "%s: ratio quartiles %.3f %.3f %.3f; minimum %.2f against %.2f (%.3f)\n",
+                 figure.c_str(), Quantile(ratios, 0.25), Median(ratios), Quantile(ratios, 0.75),
+                 Quantile(ours, 0), Quantile(theirs, 0), Quantile(ours, 0) / Quantile(theirs, 0));
+}
+
+bool PrintRow(const std::string& figure, const char* unit, const std::vector<double>& ours,
+              const std::vector<double>& theirs, double goal, bool details) {
+    if (details) {
+        PrintDetails(figure, ours, theirs);
+    }
+    const double ratio = Median(Ratios(ours, theirs));
+    const bool met = ratio <= goal;
+    std::printf("| %-34s | %9.2f %-2s | %9.2f %-2s | %5.3f | <= %4.2f | %-4s |\n", figure.c_str(),
+                Median(ours), unit, Median(theirs), unit, ratio, goal, met ? "met" : "MISS");
+    return met;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const Options options = Parse(argc, argv);
+    std::vector<double> ourTimes, theirTimes, ourMemory, theirMemory;
+    try {
+        for (int i = 0; i < options.warmup; ++i) {
+            RunOnce(options.program, options.freshFolderParent);
+            RunOnce(options.reference, options.freshFolderParent);
+        }
+        for (int i = 0; i < options.runs; ++i) {
+            Sample ours, theirs;
+            if (i % 2 == 0) {
+                ours = RunOnce(options.program, options.freshFolderParent);
+                theirs = RunOnce(options.reference, options.freshFolderParent);
+            } else {
+                theirs = RunOnce(options.reference, options.freshFolderParent);
+                ours = RunOnce(options.program, options.freshFolderParent);
+            }
+            ourTimes.push_back(ours.milliseconds);
+            theirTimes.push_back(theirs.milliseconds);
+            ourMemory.push_back(ours.megabytes);
+            theirMemory.push_back(theirs.megabytes);
+        }
+    } catch (const std::exception& problem) {
+        std::fprintf(stderr, "paired_run: %s\n", problem.what());
+        return 2;
+    }
+    bool allMet = true;
+    if (options.timeGoal) {
+        allMet &= PrintRow(options.figure + ", time", "ms", ourTimes, theirTimes, *options.timeGoal,
+                           options.details);
+    }
+    if (options.rssGoal) {
+        allMet &= PrintRow(options.figure + ", peak RSS", "MB", ourMemory, theirMemory,
+                           *options.rssGoal, options.details);
+    }
+    return allMet ? 0 : 1;
+}
