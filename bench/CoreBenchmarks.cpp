@@ -20,6 +20,9 @@
 #include "platform/linux/PosixFileCalls.h"
 #include "platform/linux/PosixTextFileStore.h"
 #include "settings/editIni.h"
+#include "support/FakeServices.h"
+#include "support/MemoryTextFileStore.h"
+#include "support/TempFolder.h"
 
 namespace tarvoline::bench {
 
@@ -34,61 +37,6 @@ std::string FullSettingsText() {
     }
     return text.str();
 }
-
-class FixedClock final : public Clock {
-  public:
-    LocalDateTime now() const override { return {2004, 3, 1, 9, 7, 3}; }
-};
-
-class MemoryStore final : public TextFileStore {
-  public:
-    std::optional<std::string> read(const std::string& path) override {
-        const auto found = files.find(path);
-        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
-    }
-    void replace(const std::string& path, std::string_view contents) override {
-        files[path] = std::string(contents);
-    }
-    std::map<std::string, std::string> files;
-};
-
-// The settings file lives in one fresh folder, as if the program were there.
-class FolderLocation final : public SettingsLocation {
-  public:
-    explicit FolderLocation(std::string folder) : folder_(std::move(folder)) {}
-    std::string programFolder() const override { return folder_; }
-    bool fileExists(const std::string& path) const override {
-        struct stat status {};
-        return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    }
-    bool folderTakesNewFiles(const std::string&) const override { return true; }
-    std::string userSettingsFolder() const override { return folder_; }
-    bool makeFolders(const std::string&) const override { return true; }
-
-  private:
-    std::string folder_;
-};
-
-class FreshFolder final {
-  public:
-    FreshFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarvoline-bench-XXXXXX");
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        path_ = pattern;
-    }
-    ~FreshFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    FreshFolder(const FreshFolder&) = delete;
-    FreshFolder& operator=(const FreshFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 void NameComposition(benchmark::State& state) {
     FrmMainControls form;
@@ -109,7 +57,7 @@ void NameComposition(benchmark::State& state) {
             form.chkKugiriDT.setValue(1);
             break;
     }
-    const FixedClock clock;
+    const test::FixedClock clock({2004, 3, 1, 9, 7, 3});
     for (auto _ : state) {
         benchmark::DoNotOptimize(GetFolderName(form, clock));
     }
@@ -142,7 +90,7 @@ void ProfileDocumentText(benchmark::State& state) {
 BENCHMARK(ProfileDocumentText);
 
 void GetPrivateProfileString(benchmark::State& state) {
-    MemoryStore store;
+    test::MemoryTextFileStore store;
     store.files["/s/Tarvoline.ini"] = FullSettingsText();
     PrivateProfile profile(store);
     char buffer[255];
@@ -154,7 +102,7 @@ void GetPrivateProfileString(benchmark::State& state) {
 BENCHMARK(GetPrivateProfileString);
 
 void WritePrivateProfileString(benchmark::State& state) {
-    MemoryStore store;
+    test::MemoryTextFileStore store;
     store.files["/s/Tarvoline.ini"] = FullSettingsText();
     PrivateProfile profile(store);
     bool odd = false;
@@ -173,7 +121,7 @@ void LoadAndSave(benchmark::State& state, Store& store, const std::string& folde
     const std::string text = FullSettingsText();
     const std::string path = folder + "/Tarvoline.ini";
     store.replace(path, text);
-    FolderLocation location(folder);
+    test::FolderSettingsLocation location(folder);
     FrmMainControls form;
     LoadLayout(form);
     for (auto _ : state) {
@@ -189,11 +137,11 @@ void LoadAndSave(benchmark::State& state, Store& store, const std::string& folde
 
 // What the start alone does: the first read of the whole file into the window's model.
 void LoadSettingsFile(benchmark::State& state) {
-    const FreshFolder folder;
+    const test::TempFolder folder;
     PosixFileCalls calls;
     PosixTextFileStore store(calls);
-    store.replace(folder.path() + "/Tarvoline.ini", FullSettingsText());
-    FolderLocation location(folder.path());
+    store.replace((folder.path() / "Tarvoline.ini").string(), FullSettingsText());
+    test::FolderSettingsLocation location(folder.path().string());
     FrmMainControls form;
     LoadLayout(form);
     for (auto _ : state) {
@@ -205,7 +153,7 @@ void LoadSettingsFile(benchmark::State& state) {
 BENCHMARK(LoadSettingsFile)->Unit(benchmark::kMicrosecond);
 
 void LoadAndSaveSettingsFile(benchmark::State& state) {
-    const FreshFolder folder;
+    const test::TempFolder folder;
     PosixFileCalls calls;
     PosixTextFileStore store(calls);
     LoadAndSave(state, store, folder.path());
@@ -215,9 +163,9 @@ BENCHMARK(LoadAndSaveSettingsFile)->Unit(benchmark::kMicrosecond);
 // The reference for the flushed save: the same file read whole and replaced with the same bytes
 // through a new file, flushed and renamed over it, with no settings code at all.
 void BareFileReplace(benchmark::State& state) {
-    const FreshFolder folder;
+    const test::TempFolder folder;
     const std::string text = FullSettingsText();
-    const std::string path = folder.path() + "/Tarvoline.ini";
+    const std::string path = (folder.path() / "Tarvoline.ini").string();
     const std::string temporary = path + ".tmp";
     std::ofstream(path, std::ios::binary) << text;
     std::string contents(4096, '\0');
@@ -238,7 +186,7 @@ void BareFileReplace(benchmark::State& state) {
 BENCHMARK(BareFileReplace)->Unit(benchmark::kMicrosecond);
 
 void LoadAndSaveSettingsInMemory(benchmark::State& state) {
-    MemoryStore store;
+    test::MemoryTextFileStore store;
     LoadAndSave(state, store, "/s");
 }
 BENCHMARK(LoadAndSaveSettingsInMemory)->Unit(benchmark::kMicrosecond);

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "cli/InertServices.h"
 #include "platform/APIDec.h"
 #include "platform/linux/PosixFileCalls.h"
 #include "platform/linux/PosixFileSystem.h"
@@ -20,57 +20,15 @@
 #include "platform/qt/QtModalDialogs.h"
 #include "settings/editIni.h"
 #include "support/FakeServices.h"
+#include "support/FindWidget.h"
 #include "support/OffscreenWarnings.h"
 #include "support/PickerFakes.h"
+#include "support/QtTestServices.h"
 #include "ui/main/FrmMain.h"
 
 namespace tarvoline::test {
 
 namespace {
-
-// Answers from a queue (OK when it is empty) and records every box shown.
-class QueuedBoxes final : public MessageBoxes {
-  public:
-    MessageAnswer show(const MessageRequest& request) override {
-        shown.push_back(request);
-        if (answers.empty()) {
-            return MessageAnswer::Ok;
-        }
-        const MessageAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    std::deque<MessageAnswer> answers;
-    std::vector<MessageRequest> shown;
-};
-
-class OnlyInstance final : public SingleInstance {
-  public:
-    bool claim() override { return true; }
-};
-
-class CountingProgramEnd final : public ProgramEnd {
-  public:
-    void endNow() override { ++ends; }
-    int ends = 0;
-};
-
-// The settings file beside a program folder of the test's own.
-class ProgramFolderLocation final : public SettingsLocation {
-  public:
-    explicit ProgramFolderLocation(std::string folder) : folder_(std::move(folder)) {}
-    std::string programFolder() const override { return folder_; }
-    bool fileExists(const std::string& path) const override {
-        return std::filesystem::is_regular_file(path);
-    }
-    bool folderTakesNewFiles(const std::string&) const override { return true; }
-    std::string userSettingsFolder() const override { return folder_ + "/user"; }
-    bool makeFolders(const std::string&) const override { return true; }
-
-  private:
-    std::string folder_;
-};
 
 // The main window wired as the program wires it, over a fresh temporary folder on the real file
 // system: the process stands in work/, the program lives in program/, and the two drives are
@@ -115,29 +73,20 @@ class PickerRun {
     PosixTextFileStore store{fileCalls};
     PrivateProfile profile{store};
     FixedClock clock{{2004, 3, 1, 9, 7, 3}};
-    QueuedBoxes boxes;
+    QueuedMessageBoxes boxes;
     RecordingFileManager fileManager;
-    OnlyInstance onlyInstance;
+    BesideTheWindow onlyInstance;
     CountingProgramEnd programEnd;
     QtForeground foreground;
     QtModalDialogs dialogs;
     FixedProcessFolders processFolders;
     FixedDrives drives;
     FixedDesktopFolder desktop;
-    ProgramFolderLocation location;
+    FolderSettingsLocation location;
     EditIni settings{profile, location};
     std::unique_ptr<FrmMain> form;
     std::unique_ptr<FormWindow> window;
 };
-
-template <typename W>
-W& Find(QWidget& window, const char* name) {
-    auto* widget = window.findChild<W*>(QString::fromLatin1(name));
-    if (widget == nullptr) {
-        qFatal("no widget %s", name);
-    }
-    return *widget;
-}
 
 // Clicks the browse button of row 3 and runs session on the picker once it is open. A session
 // that leaves the dialog open fails, and the dialog is then closed so that the click returns.

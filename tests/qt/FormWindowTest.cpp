@@ -12,6 +12,7 @@
 
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Twips.h"
+#include "support/FindWidget.h"
 #include "support/OffscreenWarnings.h"
 #include "support/SampleForm.h"
 
@@ -24,15 +25,6 @@ bool ShowActive(QWidget& window) {
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
-}
-
-template <typename W>
-W& Find(QWidget& window, const char* name) {
-    auto* widget = window.findChild<W*>(QString::fromLatin1(name));
-    if (widget == nullptr) {
-        qFatal("no widget %s", name);
-    }
-    return *widget;
 }
 
 // Clicks a widget the way a person does; a disabled one would swallow the click silently.

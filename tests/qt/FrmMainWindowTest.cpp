@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/FindWidget.h"
 #include "support/OffscreenWarnings.h"
 #include "support/RealMainWindow.h"
 
@@ -25,15 +26,6 @@ void WriteFile(const QString& path, const std::string& text) {
     std::ofstream(path.toStdString(), std::ios::binary) << text;
 }
 
-template <typename Widget>
-Widget& As(QWidget& widget) {
-    auto* typed = qobject_cast<Widget*>(&widget);
-    if (typed == nullptr) {
-        throw std::logic_error("unexpected widget kind");
-    }
-    return *typed;
-}
-
 }  // namespace
 
 // The real main window, wired as the program wires it, driven as a user drives it.
@@ -48,13 +40,13 @@ class FrmMainWindowTest : public QObject {
     void clicksTypingAndFocusMovesReachTheRules() {
         RealMainWindow run(folder.path());
         QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
-        auto& numbering = As<QCheckBox>(run.widget("chkAutoNum"));
-        auto& start = As<QLineEdit>(run.widget("txtAutoNum_0"));
-        auto& end = As<QLineEdit>(run.widget("txtAutoNum_1"));
+        auto& numbering = Find<QCheckBox>(*run.window, "chkAutoNum");
+        auto& start = Find<QLineEdit>(*run.window, "txtAutoNum_0");
+        auto& end = Find<QLineEdit>(*run.window, "txtAutoNum_1");
         QVERIFY(!start.isEnabled());
         QTest::mouseClick(&numbering, Qt::LeftButton);
         QVERIFY(start.isEnabled());
-        QVERIFY(!run.widget("chkWindowOpen").isEnabled());
+        QVERIFY(!Find<QWidget>(*run.window, "chkWindowOpen").isEnabled());
 
         start.setFocus(Qt::OtherFocusReason);
         start.selectAll();
@@ -63,8 +55,9 @@ class FrmMainWindowTest : public QObject {
         QTest::keyClick(&start, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &end);
         QCOMPARE(end.text(), QString("7"));
-        QCOMPARE(As<QLabel>(run.widget("lblPreview")).text(), QString("フォルダ名：20040301007"));
-        QVERIFY(run.boxes.texts.empty());
+        QCOMPARE(Find<QLabel>(*run.window, "lblPreview").text(),
+                 QString("フォルダ名：20040301007"));
+        QVERIFY(run.boxes.shown.empty());
     }
 
     void dropDownOffersTheCurrentModesEightEntriesAndKeepsTheText() {
@@ -72,7 +65,7 @@ class FrmMainWindowTest : public QObject {
                   "[history_path_list0]\r\npath0=/zero\r\npath2=/two\r\n"
                   "[history_path_list1]\r\npath0=/other\r\n");
         RealMainWindow run(folder.path());
-        auto& row = As<QComboBox>(run.widget("cmbPath_2"));
+        auto& row = Find<QComboBox>(*run.window, "cmbPath_2");
         QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
         row.setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(&row, "typed");
@@ -89,7 +82,7 @@ class FrmMainWindowTest : public QObject {
     void escQuitsAndSavesOnce() {
         RealMainWindow run(folder.path());
         QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
-        QTest::keyClick(&run.widget("chkAutoExit"), Qt::Key_Escape);
+        QTest::keyClick(&Find<QWidget>(*run.window, "chkAutoExit"), Qt::Key_Escape);
         QCOMPARE(run.programEnd.ends, 1);
         QVERIFY(ReadFile(iniPath()).find("[history_path0]\r\nOptDir0=True\r\nOptDir1=False\r\n") !=
                 std::string::npos);
@@ -103,39 +96,41 @@ class FrmMainWindowTest : public QObject {
                   "[option]\r\ndate_time0=False\r\ndate_time1=True\r\ntime_format=1\r\n");
         {
             RealMainWindow run(folder.path());
-            QVERIFY(As<QRadioButton>(run.widget("OptDateTime_1")).isChecked());
-            QVERIFY(As<QRadioButton>(run.widget("optDir_1")).isChecked());
-            QCOMPARE(As<QComboBox>(run.widget("cmbPath_0")).currentText(), QString("/with/time"));
-            QVERIFY(run.widget("cmbTimeFormat").isEnabled());
+            QVERIFY(Find<QRadioButton>(*run.window, "OptDateTime_1").isChecked());
+            QVERIFY(Find<QRadioButton>(*run.window, "optDir_1").isChecked());
+            QCOMPARE(Find<QComboBox>(*run.window, "cmbPath_0").currentText(),
+                     QString("/with/time"));
+            QVERIFY(Find<QWidget>(*run.window, "cmbTimeFormat").isEnabled());
 
-            QTest::mouseClick(&run.widget("OptDateTime_0"), Qt::LeftButton);
-            QCOMPARE(As<QComboBox>(run.widget("cmbPath_1")).currentText(), QString("/date/only"));
-            QCOMPARE(As<QComboBox>(run.widget("cmbPath_0")).currentText(), QString());
-            QVERIFY(!run.widget("cmbTimeFormat").isEnabled());
-            QTest::mouseClick(&run.widget("chkKugiriYMD"), Qt::LeftButton);
+            QTest::mouseClick(&Find<QWidget>(*run.window, "OptDateTime_0"), Qt::LeftButton);
+            QCOMPARE(Find<QComboBox>(*run.window, "cmbPath_1").currentText(),
+                     QString("/date/only"));
+            QCOMPARE(Find<QComboBox>(*run.window, "cmbPath_0").currentText(), QString());
+            QVERIFY(!Find<QWidget>(*run.window, "cmbTimeFormat").isEnabled());
+            QTest::mouseClick(&Find<QWidget>(*run.window, "chkKugiriYMD"), Qt::LeftButton);
             run.window->close();
             QCOMPARE(run.programEnd.ends, 1);
         }
         RealMainWindow again(folder.path());
-        QVERIFY(As<QRadioButton>(again.widget("OptDateTime_0")).isChecked());
-        QCOMPARE(As<QComboBox>(again.widget("cmbPath_1")).currentText(), QString("/date/only"));
-        QVERIFY(As<QCheckBox>(again.widget("chkKugiriYMD")).isChecked());
-        QTest::mouseClick(&again.widget("OptDateTime_1"), Qt::LeftButton);
-        QCOMPARE(As<QComboBox>(again.widget("cmbPath_0")).currentText(), QString("/with/time"));
-        QVERIFY(As<QRadioButton>(again.widget("optDir_1")).isChecked());
-        QCOMPARE(As<QComboBox>(again.widget("cmbTimeFormat")).currentIndex(), 1);
+        QVERIFY(Find<QRadioButton>(*again.window, "OptDateTime_0").isChecked());
+        QCOMPARE(Find<QComboBox>(*again.window, "cmbPath_1").currentText(), QString("/date/only"));
+        QVERIFY(Find<QCheckBox>(*again.window, "chkKugiriYMD").isChecked());
+        QTest::mouseClick(&Find<QWidget>(*again.window, "OptDateTime_1"), Qt::LeftButton);
+        QCOMPARE(Find<QComboBox>(*again.window, "cmbPath_0").currentText(), QString("/with/time"));
+        QVERIFY(Find<QRadioButton>(*again.window, "optDir_1").isChecked());
+        QCOMPARE(Find<QComboBox>(*again.window, "cmbTimeFormat").currentIndex(), 1);
     }
 
     void executeCreatesAndComesBackToTheFront() {
         QTemporaryDir base;
         RealMainWindow run(folder.path());
         QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
-        QTest::mouseClick(&run.widget("chkAutoExit"), Qt::LeftButton);
-        auto& row = As<QComboBox>(run.widget("cmbPath_0"));
+        QTest::mouseClick(&Find<QWidget>(*run.window, "chkAutoExit"), Qt::LeftButton);
+        auto& row = Find<QComboBox>(*run.window, "cmbPath_0");
         row.setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(&row, base.path());
-        QTest::mouseClick(&run.widget("cmdExec"), Qt::LeftButton);
-        QCOMPARE(run.boxes.texts.front(),
+        QTest::mouseClick(&Find<QWidget>(*run.window, "cmdExec"), Qt::LeftButton);
+        QCOMPARE(run.boxes.shown.front().text,
                  "'" + base.path().toStdString() + "/20040301' を作成します");
         QVERIFY(QDir(base.path() + "/20040301").exists());
         QCOMPARE(run.fileManager.opened.size(), std::size_t{1});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "platform/DesktopFolder.h"
 #include "platform/FileManager.h"
 #include "platform/FileSystem.h"
+#include "platform/ProgramEnd.h"
+#include "platform/SettingsLocation.h"
 
 namespace tarvoline::test {
 
@@ -34,6 +37,28 @@ class RecordingFileManager final : public FileManager {
   public:
     void open(const std::string& folder) override { opened.push_back(folder); }
     std::vector<std::string> opened;
+};
+
+class CountingProgramEnd final : public ProgramEnd {
+  public:
+    void endNow() override { ++ends; }
+    int ends = 0;
+};
+
+// The settings file beside a program folder of the test's own.
+class FolderSettingsLocation final : public SettingsLocation {
+  public:
+    explicit FolderSettingsLocation(std::string folder) : folder_(std::move(folder)) {}
+    std::string programFolder() const override { return folder_; }
+    bool fileExists(const std::string& path) const override {
+        return std::filesystem::is_regular_file(path);
+    }
+    bool folderTakesNewFiles(const std::string&) const override { return true; }
+    std::string userSettingsFolder() const override { return folder_ + "/user"; }
+    bool makeFolders(const std::string&) const override { return true; }
+
+  private:
+    std::string folder_;
 };
 
 // The real file system, made to fail on cue: the call numbered failAt (from 1) throws Failure,

@@ -51,12 +51,6 @@ class FakeSingleInstance final : public SingleInstance {
     bool anotherRuns = false;
 };
 
-class RecordingProgramEnd final : public ProgramEnd {
-  public:
-    void endNow() override { ++ends; }
-    int ends = 0;
-};
-
 class RecordingForeground final : public Foreground {
   public:
     void bringToFront(Form&) override { ++raises; }
@@ -82,7 +76,7 @@ class ProgramRun {
     SystemTextFileStore store_{fileCalls};
     PrivateProfile profile{store_};
     EditIni settings;
-    RecordingProgramEnd programEnd;
+    CountingProgramEnd programEnd;
     RecordingForeground foreground;
     SystemFolderLister folderLister;
     FixedProcessFolders processFolders{temp_.path().string(), temp_.path().string()};

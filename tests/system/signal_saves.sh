@@ -2,14 +2,8 @@
 # The end of a desktop session is a close too: SIGTERM, SIGHUP and SIGINT each save the settings
 # as the close box does, and the program ends normally.
 set -euo pipefail
-program=$1
-work=$(mktemp -d)
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-export QT_QPA_PLATFORM=offscreen
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-cp "$program" "$work/tarvoline"
+# shellcheck source=tests/system/own-copy.sh
+source "$(dirname "$0")/own-copy.sh"
 
 for signal in TERM HUP INT; do
     rm -f "$work/Tarvoline.ini"

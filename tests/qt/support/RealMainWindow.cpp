@@ -4,18 +4,6 @@
 
 namespace tarvoline::test {
 
-namespace {
-
-// Each run is the only instance: the lock of the real program is not wanted here.
-class OnlyInstance final : public SingleInstance {
-  public:
-    bool claim() override { return true; }
-};
-
-OnlyInstance onlyInstance;
-
-}  // namespace
-
 RealMainWindow::RealMainWindow(const QString& programFolder)
     : location(programFolder.toStdString()) {
     form = std::make_unique<FrmMain>(
@@ -35,14 +23,6 @@ RealMainWindow::RealMainWindow(const QString& programFolder)
     dialogs.setOwner(*window);
     window->show();
     window->activateWindow();
-}
-
-QWidget& RealMainWindow::widget(const char* objectName) const {
-    auto* found = window->findChild<QWidget*>(QString::fromLatin1(objectName));
-    if (found == nullptr) {
-        throw std::logic_error(std::string("no widget ") + objectName);
-    }
-    return *found;
 }
 
 }  // namespace tarvoline::test
