@@ -3,22 +3,23 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "cli/CommandLineMain.h"
-#include "platform/SystemServices.h"
-#include "platform/qt/FormWindow.h"
-#include "platform/qt/GraphicalSession.h"
-#include "platform/qt/JapaneseFonts.h"
-#include "platform/qt/QtForeground.h"
-#include "platform/qt/QtMessageBoxes.h"
-#include "platform/qt/QtModalDialogs.h"
-#include "platform/qt/QtProgramEnd.h"
-#include "platform/qt/QtTranslation.h"
-#include "platform/qt/SessionEnd.h"
+#include "app/CommandLineMain.h"
+#include "os/SystemServices.h"
+#include "settings/APIDec.h"
 #include "settings/editIni.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/GraphicalSession.h"
+#include "toolkit/qt/JapaneseFonts.h"
+#include "toolkit/qt/QtForeground.h"
+#include "toolkit/qt/QtMessageBoxes.h"
+#include "toolkit/qt/QtModalDialogs.h"
+#include "toolkit/qt/QtProgramEnd.h"
+#include "toolkit/qt/QtTranslation.h"
+#include "toolkit/qt/SessionEnd.h"
 #include "ui/main/FrmMain.h"
 
 #ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
-#include "platform/qt/FirstPaintQuit.h"
+#include "toolkit/qt/FirstPaintQuit.h"
 #endif
 
 int main(int argc, char* argv[]) {
@@ -47,9 +48,10 @@ int main(int argc, char* argv[]) {
     SystemServices system;
     QtMessageBoxes messageBoxes;
     QtProgramEnd programEnd;
-    QtForeground foreground;
+    QtForeground foreground(system.windowActivation());
     QtModalDialogs dialogs;
-    EditIni settings(system.profile, system.settingsLocation);
+    PrivateProfile profile(system.settingsStore);
+    EditIni settings(profile, system.settingsLocation);
     FrmMain form(
         {{system.fileSystem, system.clock, messageBoxes, system.fileManager, system.desktopFolder},
          system.singleInstance,

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "bench/LoadedLayout.h"
-#include "platform/qt/FirstPaintQuit.h"
+#include "toolkit/qt/FirstPaintQuit.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "bench/LoadedLayout.h"
 #include "cli/InertServices.h"
 #include "engine/CreateCommand.h"
-#include "platform/linux/PosixFileSystem.h"
-#include "platform/linux/SystemClock.h"
+#include "os/linux/PosixFileSystem.h"
+#include "os/linux/SystemClock.h"
 
 namespace {
 

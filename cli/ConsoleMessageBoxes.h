@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/ExitCode.h"
-#include "platform/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace tarvoline {
 

@@ -1,10 +1,10 @@
 #include "cli/CreateRun.h"
 
+#include "base/PathSeparator.h"
 #include "cli/ConsoleMessageBoxes.h"
 #include "cli/InertServices.h"
 #include "cli/ReportingFileSystem.h"
 #include "engine/CreateCommand.h"
-#include "platform/PathSeparator.h"
 #include "ui/main/FrmMain.h"
 
 namespace tarvoline {

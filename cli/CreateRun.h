@@ -4,9 +4,9 @@
 
 #include "cli/CreateOptions.h"
 #include "cli/ExitCode.h"
-#include "platform/Clock.h"
-#include "platform/DesktopFolder.h"
-#include "platform/FileSystem.h"
+#include "services/Clock.h"
+#include "services/DesktopFolder.h"
+#include "services/FileSystem.h"
 #include "settings/editIni.h"
 
 namespace tarvoline {

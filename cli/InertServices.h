@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Drives.h"
-#include "platform/FileManager.h"
-#include "platform/FolderLister.h"
-#include "platform/Foreground.h"
-#include "platform/ModalDialogs.h"
-#include "platform/ProcessFolders.h"
-#include "platform/ProgramEnd.h"
-#include "platform/SingleInstance.h"
+#include "services/Drives.h"
+#include "services/FileManager.h"
+#include "services/FolderLister.h"
+#include "services/ProcessFolders.h"
+#include "services/ProgramEnd.h"
+#include "services/SingleInstance.h"
+#include "ui/form/Foreground.h"
+#include "ui/form/ModalDialogs.h"
 
 namespace tarvoline {
 

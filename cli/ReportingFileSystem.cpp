@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Failure.h"
-#include "platform/PathSeparator.h"
+#include "base/Failure.h"
+#include "base/PathSeparator.h"
 
 namespace tarvoline {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "services/FileSystem.h"
 
 namespace tarvoline {
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "base/Failure.h"
+#include "base/PathSeparator.h"
+#include "base/Text.h"
 #include "engine/Messages.h"
 #include "engine/chkFunction.h"
 #include "engine/getPath.h"
 #include "engine/makeDir.h"
-#include "platform/Failure.h"
-#include "platform/PathSeparator.h"
-#include "platform/Text.h"
 
 namespace tarvoline {
 

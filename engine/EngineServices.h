@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/DesktopFolder.h"
-#include "platform/FileManager.h"
-#include "platform/FileSystem.h"
-#include "platform/MessageBoxes.h"
+#include "services/Clock.h"
+#include "services/DesktopFolder.h"
+#include "services/FileManager.h"
+#include "services/FileSystem.h"
+#include "services/MessageBoxes.h"
 
 namespace tarvoline {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/Failure.h"
-#include "platform/Text.h"
+#include "base/Failure.h"
+#include "base/Text.h"
 
 namespace tarvoline {
 

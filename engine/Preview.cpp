@@ -1,9 +1,9 @@
 #include "engine/Preview.h"
 
+#include "base/Failure.h"
+#include "base/Text.h"
 #include "engine/Numbers.h"
 #include "engine/getPath.h"
-#include "platform/Failure.h"
-#include "platform/Text.h"
 
 namespace tarvoline {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Clock.h"
+#include "services/Clock.h"
 #include "ui/main/FrmMainControls.h"
 
 namespace tarvoline {

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "base/Failure.h"
+#include "base/PathSeparator.h"
 #include "engine/CalendarDate.h"
 #include "engine/Numbers.h"
-#include "platform/Failure.h"
-#include "platform/PathSeparator.h"
 
 namespace tarvoline {
 

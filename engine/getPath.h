@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/DesktopFolder.h"
+#include "services/Clock.h"
+#include "services/DesktopFolder.h"
 #include "ui/main/FrmMainControls.h"
 
 namespace tarvoline {

@@ -1,9 +1,9 @@
 #include "engine/makeDir.h"
 
+#include "base/Text.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/getPath.h"
-#include "platform/Text.h"
 
 namespace tarvoline {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/Text.h"
+#include "base/Text.h"
 
 namespace tarvoline {
 

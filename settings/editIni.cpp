@@ -3,9 +3,9 @@
 #include <array>
 #include <cstring>
 
-#include "platform/CodePage.h"
-#include "platform/PathSeparator.h"
-#include "platform/Text.h"
+#include "base/PathSeparator.h"
+#include "base/Text.h"
+#include "services/CodePage.h"
 #include "settings/StoredBoolean.h"
 
 namespace tarvoline {

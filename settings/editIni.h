@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/APIDec.h"
-#include "platform/SettingsLocation.h"
+#include "services/SettingsLocation.h"
+#include "settings/APIDec.h"
 #include "settings/HistoryTables.h"
 #include "ui/main/FrmMainControls.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "cli/InertServices.h"
-#include "platform/APIDec.h"
-#include "platform/Text.h"
+#include "settings/APIDec.h"
 #include "support/MemoryTextFileStore.h"
 #include "ui/main/FrmMain.h"
 

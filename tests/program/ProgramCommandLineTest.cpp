@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "ChildProcess.h"
-#include "platform/linux/FlockSingleInstance.h"
+#include "os/linux/FlockSingleInstance.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/PosixFileCalls.h"
+#include "os/linux/PosixFileCalls.h"
 
 namespace tarvoline::test {
 

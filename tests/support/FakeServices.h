@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/DesktopFolder.h"
-#include "platform/FileManager.h"
-#include "platform/FileSystem.h"
-#include "platform/ProgramEnd.h"
-#include "platform/SettingsLocation.h"
+#include "services/Clock.h"
+#include "services/DesktopFolder.h"
+#include "services/FileManager.h"
+#include "services/FileSystem.h"
+#include "services/ProgramEnd.h"
+#include "services/SettingsLocation.h"
 
 namespace tarvoline::test {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/TextFileStore.h"
+#include "services/TextFileStore.h"
 
 namespace tarvoline::test {
 

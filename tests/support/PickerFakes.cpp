@@ -1,6 +1,6 @@
 #include "support/PickerFakes.h"
 
-#include "platform/Failure.h"
+#include "base/Failure.h"
 
 namespace tarvoline::test {
 

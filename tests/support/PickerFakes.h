@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Drives.h"
-#include "platform/FolderLister.h"
-#include "platform/ModalDialogs.h"
-#include "platform/ProcessFolders.h"
+#include "services/Drives.h"
+#include "services/FolderLister.h"
+#include "services/ProcessFolders.h"
+#include "ui/form/ModalDialogs.h"
 
 namespace tarvoline::test {
 

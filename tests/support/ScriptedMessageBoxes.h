@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace tarvoline::test {
 

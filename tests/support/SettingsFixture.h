@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/APIDec.h"
-#include "platform/PathSeparator.h"
+#include "base/PathSeparator.h"
+#include "settings/APIDec.h"
 #include "settings/editIni.h"
 #include "support/FakeServices.h"
 #include "support/PickerFakes.h"

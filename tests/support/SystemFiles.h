@@ -3,14 +3,14 @@
 // The file system and file store of the platform the tests run on, and their file calls with the
 // fault-injecting wrapper, for fixtures and tests that hold on every platform.
 #ifdef _WIN32
-#include "platform/windows/Win32FileSystem.h"
-#include "platform/windows/Win32FolderLister.h"
-#include "platform/windows/Win32TextFileStore.h"
+#include "os/windows/Win32FileSystem.h"
+#include "os/windows/Win32FolderLister.h"
+#include "os/windows/Win32TextFileStore.h"
 #include "windows/support/FailingWin32FileCalls.h"
 #else
-#include "platform/linux/PosixFileSystem.h"
-#include "platform/linux/PosixFolderLister.h"
-#include "platform/linux/PosixTextFileStore.h"
+#include "os/linux/PosixFileSystem.h"
+#include "os/linux/PosixFolderLister.h"
+#include "os/linux/PosixTextFileStore.h"
 #include "support/FailingFileCalls.h"
 #endif
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/PathSeparator.h"
+#include "base/PathSeparator.h"
 
 namespace tarvoline::test {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "engine/EngineServices.h"
-#include "platform/Foreground.h"
-#include "platform/ModalDialogs.h"
-#include "platform/ProgramEnd.h"
-#include "platform/SingleInstance.h"
+#include "services/ProgramEnd.h"
+#include "services/SingleInstance.h"
 #include "settings/editIni.h"
+#include "ui/form/Foreground.h"
+#include "ui/form/ModalDialogs.h"
 #include "ui/main/FrmMainControls.h"
 #include "ui/picker/PickerServices.h"
 

@@ -6,15 +6,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/form/Button.h"
-#include "platform/form/CheckBox.h"
-#include "platform/form/ComboBox.h"
-#include "platform/form/Form.h"
-#include "platform/form/Frame.h"
-#include "platform/form/Label.h"
-#include "platform/form/ListBox.h"
-#include "platform/form/OptionButton.h"
-#include "platform/form/TextBox.h"
+#include "ui/form/Button.h"
+#include "ui/form/CheckBox.h"
+#include "ui/form/ComboBox.h"
+#include "ui/form/Form.h"
+#include "ui/form/Frame.h"
+#include "ui/form/Label.h"
+#include "ui/form/ListBox.h"
+#include "ui/form/OptionButton.h"
+#include "ui/form/TextBox.h"
 
 namespace tarvoline {
 

@@ -1,6 +1,6 @@
+#include "base/Text.h"
 #include "engine/Preview.h"
 #include "engine/chkFunction.h"
-#include "platform/Text.h"
 #include "settings/StoredBoolean.h"
 #include "ui/main/FrmMain.h"
 

@@ -1,9 +1,9 @@
 #include <optional>
 
+#include "base/Failure.h"
+#include "base/Text.h"
 #include "engine/Numbers.h"
 #include "engine/chkFunction.h"
-#include "platform/Failure.h"
-#include "platform/Text.h"
 #include "ui/main/FrmMain.h"
 
 namespace tarvoline {

@@ -1,5 +1,5 @@
+#include "base/Text.h"
 #include "engine/chkFunction.h"
-#include "platform/Text.h"
 #include "settings/StoredBoolean.h"
 #include "ui/main/FrmMain.h"
 #include "ui/main/RecentPaths.h"

@@ -1,10 +1,10 @@
 #include "ui/picker/FrmDirSearch.h"
 
+#include "base/Failure.h"
+#include "base/FolderPath.h"
+#include "base/PathSeparator.h"
+#include "base/Text.h"
 #include "engine/getPath.h"
-#include "platform/Failure.h"
-#include "platform/FolderPath.h"
-#include "platform/PathSeparator.h"
-#include "platform/Text.h"
 #include "ui/main/RecentPaths.h"
 
 namespace tarvoline {

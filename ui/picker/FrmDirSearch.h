@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/form/Button.h"
-#include "platform/form/ComboBox.h"
-#include "platform/form/DriveList.h"
-#include "platform/form/FolderList.h"
-#include "platform/form/Form.h"
-#include "platform/form/Label.h"
+#include "ui/form/Button.h"
+#include "ui/form/ComboBox.h"
+#include "ui/form/DriveList.h"
+#include "ui/form/FolderList.h"
+#include "ui/form/Form.h"
+#include "ui/form/Label.h"
 #include "ui/main/FrmMainControls.h"
 #include "ui/picker/PickerServices.h"
 

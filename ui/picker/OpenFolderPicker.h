@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ModalDialogs.h"
+#include "ui/form/ModalDialogs.h"
 #include "ui/main/FrmMainControls.h"
 #include "ui/picker/PickerServices.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/DesktopFolder.h"
-#include "platform/Drives.h"
-#include "platform/FileSystem.h"
-#include "platform/FolderLister.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ProcessFolders.h"
+#include "services/DesktopFolder.h"
+#include "services/Drives.h"
+#include "services/FileSystem.h"
+#include "services/FolderLister.h"
+#include "services/MessageBoxes.h"
+#include "services/ProcessFolders.h"
 
 namespace tarvoline {
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "base/PathSeparator.h"
 #include "engine/CreateCommand.h"
-#include "platform/PathSeparator.h"
 #include "support/CreationFixture.h"
 
 namespace tarvoline::test {

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "base/PathSeparator.h"
 #include "engine/CreateCommand.h"
-#include "platform/PathSeparator.h"
 #include "support/CreationFixture.h"
 
 namespace tarvoline::test {

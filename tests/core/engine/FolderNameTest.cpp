@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/Failure.h"
+#include "base/PathSeparator.h"
 #include "engine/getPath.h"
-#include "platform/Failure.h"
-#include "platform/PathSeparator.h"
 #include "support/FakeServices.h"
 #include "support/LoadedControls.h"
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "base/Failure.h"
 #include "engine/makeDir.h"
-#include "platform/Failure.h"
 #include "support/CreationFixture.h"
 
 namespace tarvoline::test {

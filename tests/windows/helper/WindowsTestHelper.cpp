@@ -16,10 +16,10 @@
 
 #include <string>
 
-#include "platform/APIDec.h"
-#include "platform/windows/MutexSingleInstance.h"
-#include "platform/windows/WideText.h"
-#include "platform/windows/Win32TextFileStore.h"
+#include "os/windows/MutexSingleInstance.h"
+#include "os/windows/WideText.h"
+#include "os/windows/Win32TextFileStore.h"
+#include "settings/APIDec.h"
 #include "windows/support/FailingWin32FileCalls.h"
 
 namespace {

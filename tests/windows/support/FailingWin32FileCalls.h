@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/Win32FileCalls.h"
+#include "os/windows/Win32FileCalls.h"
 
 namespace tarvoline::test {
 

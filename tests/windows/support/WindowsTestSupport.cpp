@@ -1,6 +1,6 @@
 #include "windows/support/WindowsTestSupport.h"
 
-#include "platform/windows/WideText.h"
+#include "os/windows/WideText.h"
 
 namespace tarvoline::test {
 

@@ -1,0 +1,110 @@
+#include "os/linux/XdgDesktopFolder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace tarvoline {
+
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+std::string HomeFolder() {
+    std::string home = Environment("HOME");
+    if (!home.empty()) {
+        return home;
+    }
+    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir) {
+        return entry->pw_dir;
+    }
+    return {};
+}
+
+// The text between the first pair of double quotes, with shell backslash escapes undone.
+std::optional<std::string> QuotedValue(const std::string& text) {
+    if (text.empty() || text.front() != '"') {
+        return std::nullopt;
+    }
+    std::string value;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (text[at] == '\\' && at + 1 < text.size()) {
+            value += text[++at];
+        } else if (text[at] == '"') {
+            return value;
+        } else {
+            value += text[at];
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+XdgDesktopFolder XdgDesktopFolder::fromEnvironment() {
+    std::string config = Environment("XDG_CONFIG_HOME");
+    if (!config.empty() && config.front() != '/') {
+        config.clear();
+    }
+    return XdgDesktopFolder(HomeFolder(), config);
+}
+
+XdgDesktopFolder::XdgDesktopFolder(std::string home, std::string configFolder)
+    : home_(std::move(home)), configFolder_(std::move(configFolder)) {}
+
+std::optional<std::string> XdgDesktopFolder::parseUserDirs(const std::string& text,
+                                                           const std::string& home) {
+    static const std::string kKey = "XDG_DESKTOP_DIR=";
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line.compare(first, kKey.size(), kKey) != 0) {
+            continue;
+        }
+        std::optional<std::string> value = QuotedValue(line.substr(first + kKey.size()));
+        if (!value) {
+            return std::nullopt;
+        }
+        if (value->rfind("$HOME", 0) == 0) {
+            if (home.empty()) {
+                return std::nullopt;
+            }
+            value->replace(0, 5, home);
+        }
+        if (value->empty() || value->front() != '/') {
+            return std::nullopt;
+        }
+        while (value->size() > 1 && value->back() == '/') {
+            value->pop_back();
+        }
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> XdgDesktopFolder::locate() const {
+    const std::string config = configFolder_.empty() ? home_ + "/.config" : configFolder_;
+    if (!config.empty() && config.front() == '/') {
+        std::ifstream file(config + "/user-dirs.dirs", std::ios::binary);
+        if (file) {
+            std::ostringstream text;
+            text << file.rdbuf();
+            if (auto named = parseUserDirs(text.str(), home_)) {
+                return named;
+            }
+        }
+    }
+    if (home_.empty()) {
+        return std::nullopt;
+    }
+    return home_ + "/Desktop";
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,65 @@
+#include "os/linux/XdgSettingsLocation.h"
+
+#include "os/linux/LinuxProcessFolders.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace tarvoline {
+
+namespace {
+
+// /usr holds what the system installed, shared by every user and read-only by convention.
+bool UnderUsr(const std::string& folder) {
+    return folder == "/usr" || folder.starts_with("/usr/");
+}
+
+}  // namespace
+
+std::string XdgSettingsLocation::installedEntry(const std::string& programFolder) {
+    // The build computes the entry's place from the install's own folders (bin, share).
+    return programFolder + "/" + TARVOLINE_ENTRY_FROM_PROGRAM_FOLDER;
+}
+
+std::string XdgSettingsLocation::programFolder() const {
+    // Unknown only without /proc; the current folder is then the best guess there is.
+    return LinuxProcessFolders().programFolder().value_or(".");
+}
+
+bool XdgSettingsLocation::fileExists(const std::string& path) const {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool XdgSettingsLocation::folderTakesNewFiles(const std::string& folder) const {
+    if (UnderUsr(folder) || fileExists(installedEntry(folder))) {
+        return false;
+    }
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string XdgSettingsLocation::userSettingsFolder() const {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/') {
+        return std::string(config) + "/Tarvoline";
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const passwd* entry = ::getpwuid(::getuid());
+        home = entry != nullptr ? entry->pw_dir : nullptr;
+    }
+    return std::string(home != nullptr ? home : "") + "/.config/Tarvoline";
+}
+
+bool XdgSettingsLocation::makeFolders(const std::string& folder) const {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return !error && std::filesystem::is_directory(folder, error);
+}
+
+}  // namespace tarvoline

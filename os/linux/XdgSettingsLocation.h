@@ -1,0 +1,24 @@
+#pragma once
+
+#include "services/SettingsLocation.h"
+
+namespace tarvoline {
+
+// The program's folder from /proc/self/exe; the per-user folder $XDG_CONFIG_HOME/Tarvoline,
+// else ~/.config/Tarvoline. An installed copy's folder takes no new settings file, even where
+// the user may write there (root in /usr/bin): it belongs to the system or to the package, and
+// every user of that copy would share the one file.
+class XdgSettingsLocation final : public SettingsLocation {
+  public:
+    // The menu entry that an install puts beside a program in programFolder; its presence
+    // tells an installed copy from a portable one wherever the install's prefix was.
+    static std::string installedEntry(const std::string& programFolder);
+
+    std::string programFolder() const override;
+    bool fileExists(const std::string& path) const override;
+    bool folderTakesNewFiles(const std::string& folder) const override;
+    std::string userSettingsFolder() const override;
+    bool makeFolders(const std::string& folder) const override;
+};
+
+}  // namespace tarvoline

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "os/windows/ExplorerFileManager.h"
+#include "os/windows/LogicalDrives.h"
+#include "os/windows/MutexSingleInstance.h"
+#include "os/windows/ShellDesktopFolder.h"
+#include "os/windows/User32WindowActivation.h"
+#include "os/windows/Win32Clock.h"
+#include "os/windows/Win32FileCalls.h"
+#include "os/windows/Win32FileSystem.h"
+#include "os/windows/Win32FolderLister.h"
+#include "os/windows/Win32ProcessFolders.h"
+#include "os/windows/Win32SettingsLocation.h"
+#include "os/windows/Win32TextFileStore.h"
+
+namespace tarvoline {
+
+// The real outside world on Windows, as the program and its command line use it.
+struct SystemServices {
+    Win32FileSystem fileSystem;
+    Win32Clock clock;
+    ExplorerFileManager fileManager;
+    ShellDesktopFolder desktopFolder;
+    MutexSingleInstance singleInstance;
+    Win32FileCalls fileCalls;
+    Win32TextFileStore settingsStore{fileCalls};
+    Win32SettingsLocation settingsLocation;
+    Win32FolderLister folderLister;
+    Win32ProcessFolders processFolders;
+    LogicalDrives drives{processFolders};
+    User32WindowActivation activation;
+
+    WindowActivation* windowActivation() { return &activation; }
+};
+
+}  // namespace tarvoline

@@ -1,0 +1,56 @@
+#include "os/windows/Win32FileSystem.h"
+
+#include <windows.h>
+
+#include "os/windows/SystemFailure.h"
+#include "os/windows/WideText.h"
+
+namespace tarvoline {
+
+namespace {
+
+// The answers that mean "there is no such folder" rather than "the system could not look".
+bool NamesNothing(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_FILENAME_EXCED_RANGE:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_DIRECTORY:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool Win32FileSystem::isFolder(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(ToWide(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    }
+    const DWORD error = ::GetLastError();
+    if (NamesNothing(error)) {
+        return false;
+    }
+    throw SystemFailure(path, error);
+}
+
+bool Win32FileSystem::createFolder(const std::string& path) {
+    if (::CreateDirectoryW(ToWide(path).c_str(), nullptr)) {
+        return true;
+    }
+    // A file of that name gives the same answer as a folder.
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS) {
+        return false;
+    }
+    throw SystemFailure(path, error);
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,57 @@
+#include "os/windows/Win32ProcessFolders.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "os/windows/WideText.h"
+
+namespace tarvoline {
+
+namespace {
+
+// A folder without its trailing separator, except a drive's root ("C:\").
+std::string NormalFolder(std::wstring folder) {
+    while (folder.size() > 3 && folder.back() == L'\\') {
+        folder.pop_back();
+    }
+    return FromWide(folder);
+}
+
+}  // namespace
+
+std::optional<std::string> Win32ProcessFolders::currentFolder() const {
+    const DWORD length = ::GetCurrentDirectoryW(0, nullptr);
+    if (length == 0) {
+        return std::nullopt;
+    }
+    std::vector<wchar_t> buffer(length);
+    const DWORD written = ::GetCurrentDirectoryW(length, buffer.data());
+    if (written == 0 || written >= length) {
+        return std::nullopt;
+    }
+    return NormalFolder(std::wstring(buffer.data(), written));
+}
+
+std::optional<std::string> Win32ProcessFolders::programFolder() const {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD written =
+            ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (written == 0) {
+            return std::nullopt;
+        }
+        if (written < buffer.size()) {
+            std::wstring program(buffer.data(), written);
+            const auto separator = program.find_last_of(L'\\');
+            if (separator == std::wstring::npos) {
+                return std::nullopt;
+            }
+            program.resize(separator == 2 ? 3 : separator);
+            return NormalFolder(program);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,104 @@
+#include "os/windows/Win32SettingsLocation.h"
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <string>
+
+#include "os/windows/WideText.h"
+
+namespace tarvoline {
+
+namespace {
+
+std::wstring ProgramFile() {
+    // A path longer than the buffer comes back cut, so the buffer grows until it fits.
+    for (DWORD size = MAX_PATH;; size *= 2) {
+        std::wstring file(size, L'\0');
+        const DWORD length = ::GetModuleFileNameW(nullptr, file.data(), size);
+        if (length == 0) {
+            return {};
+        }
+        if (length < size) {
+            file.resize(length);
+            return file;
+        }
+    }
+}
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace
+
+std::string Win32SettingsLocation::programFolder() const {
+    const std::wstring file = ProgramFile();
+    const std::size_t separator = file.find_last_of(L"\\/");
+    if (separator == std::wstring::npos) {
+        return ".";
+    }
+    // A drive root keeps its backslash ("C:\").
+    const bool root = separator == 2 && file[1] == L':';
+    return FromWide(file.substr(0, root ? separator + 1 : separator));
+}
+
+bool Win32SettingsLocation::fileExists(const std::string& path) const {
+    const DWORD attributes = ::GetFileAttributesW(ToWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool Win32SettingsLocation::folderTakesNewFiles(const std::string& folder) const {
+    // Only trying tells: the folder's access list, a read-only medium and a locked-down
+    // Program Files all answer the same way here.
+    std::wstring probe = ToWide(folder);
+    if (!probe.empty() && probe.back() != L'\\' && probe.back() != L'/') {
+        probe += L'\\';
+    }
+    probe += L"Tarvoline-" + std::to_wstring(::GetCurrentProcessId()) + L".probe";
+    const HANDLE file =
+        ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::CloseHandle(file);
+    return true;
+}
+
+std::string Win32SettingsLocation::userSettingsFolder() const {
+    wchar_t folder[MAX_PATH] = {};
+    std::wstring appData;
+    if (SUCCEEDED(
+            ::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) {
+        appData = folder;
+    } else if (const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
+               length > 0 && length < MAX_PATH) {
+        appData.assign(folder, length);
+    }
+    return FromWide(appData) + "\\Tarvoline";
+}
+
+bool Win32SettingsLocation::makeFolders(const std::string& folder) const {
+    std::wstring path = ToWide(folder);
+    while (!path.empty() && (path.back() == L'\\' || path.back() == L'/')) {
+        path.pop_back();
+    }
+    if (path.empty()) {
+        return IsFolder(ToWide(folder));  // a root such as "\"
+    }
+    if (IsFolder(path)) {
+        return true;
+    }
+    // Parents first; a drive ("C:") or a share's root stops the climb.
+    const std::size_t separator = path.find_last_of(L"\\/");
+    if (separator != std::wstring::npos && separator > 0 &&
+        !makeFolders(FromWide(path.substr(0, separator)))) {
+        return false;
+    }
+    return ::CreateDirectoryW(path.c_str(), nullptr) || IsFolder(path);
+}
+
+}  // namespace tarvoline

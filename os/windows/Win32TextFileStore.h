@@ -1,0 +1,26 @@
+#pragma once
+
+#include "os/windows/Win32FileCalls.h"
+#include "services/TextFileStore.h"
+
+namespace tarvoline {
+
+// Files through the wide Win32 calls. A replacement is written to a new temporary file in the
+// same folder, each write checked, flushed to the disk, closed, and moved over the old file with
+// MoveFileExW (replace existing, write through): the move is the one atomic step, so a failure
+// or a crash at any earlier point leaves the old file as it was.
+class Win32TextFileStore final : public TextFileStore {
+  public:
+    explicit Win32TextFileStore(Win32FileCalls& calls) : calls_(calls) {}
+
+    std::optional<std::string> read(const std::string& path) override;
+    void replace(const std::string& path, std::string_view contents) override;
+
+  private:
+    HANDLE createTemporary(const std::wstring& path, std::wstring& temporaryPath);
+    void writeAll(HANDLE file, const std::wstring& temporaryPath, std::string_view contents);
+
+    Win32FileCalls& calls_;
+};
+
+}  // namespace tarvoline

@@ -1,0 +1,32 @@
+#include "services/Drive.h"
+
+#include "base/FolderPath.h"
+#include "base/PathSeparator.h"
+
+namespace tarvoline {
+
+namespace {
+
+bool Holds(std::string_view root, std::string_view folder) {
+    if (root == RootFolder()) {
+        return IsAbsolute(folder);
+    }
+    return folder.substr(0, root.size()) == root &&
+           (folder.size() == root.size() || folder[root.size()] == kPathSeparator);
+}
+
+}  // namespace
+
+int DriveHolding(const std::vector<Drive>& drives, std::string_view folder) {
+    int found = -1;
+    for (std::size_t at = 0; at < drives.size(); ++at) {
+        const std::string& root = drives[at].root;
+        if (Holds(root, folder) &&
+            (found < 0 || root.size() > drives[static_cast<std::size_t>(found)].root.size())) {
+            found = static_cast<int>(at);
+        }
+    }
+    return found;
+}
+
+}  // namespace tarvoline

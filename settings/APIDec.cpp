@@ -1,0 +1,154 @@
+#include "settings/APIDec.h"
+
+#include <climits>
+#include <cstring>
+#include <string_view>
+
+#include "base/Failure.h"
+#include "settings/CharacterCut.h"
+
+namespace tarvoline {
+
+namespace {
+
+// A name that could not be found again once written: a line ends at a line break, a section name
+// at "]", a key name at "=", and a line starting with ";" or "[" is no key.
+bool CanBeWritten(std::string_view section, const char* key) {
+    if (section.find_first_of("\r\n]") != std::string_view::npos) {
+        return false;
+    }
+    if (key == nullptr) {
+        return true;
+    }
+    const std::string_view name(key);
+    const auto first = name.find_first_not_of(" \t");
+    const bool opensLine =
+        first != std::string_view::npos && (name[first] == ';' || name[first] == '[');
+    return !opensLine && name.find_first_of("\r\n=") == std::string_view::npos;
+}
+
+int ParseLeadingNumber(std::string_view text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string_view::npos) {
+        return 0;
+    }
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+') {
+        ++i;
+    }
+    long long number = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        number = number * 10 + (text[i] - '0');
+        if (number > static_cast<long long>(INT_MAX) + 1) {
+            break;
+        }
+    }
+    if (negative) {
+        return number > static_cast<long long>(INT_MAX) ? INT_MIN : static_cast<int>(-number);
+    }
+    return number > INT_MAX ? INT_MAX : static_cast<int>(number);
+}
+
+}  // namespace
+
+PrivateProfile::CachedFile& PrivateProfile::cached(const std::string& path) {
+    const auto found = files_.find(path);
+    if (found != files_.end()) {
+        return found->second;
+    }
+    CachedFile file;
+    try {
+        if (const auto contents = store_.read(path)) {
+            file.document = ProfileDocument(*contents);
+        }
+    } catch (const Failure&) {
+        file.readable = false;
+    }
+    return files_.emplace(path, std::move(file)).first->second;
+}
+
+std::uint32_t PrivateProfile::GetPrivateProfileStringA(const char* section, const char* key,
+                                                       const char* defaultText, char* buffer,
+                                                       std::uint32_t size, const char* path) {
+    if (buffer == nullptr || size == 0) {
+        return 0;
+    }
+    std::string text;
+    if (defaultText != nullptr) {
+        text = defaultText;
+        text.erase(text.find_last_not_of(' ') + 1);
+    }
+    if (section != nullptr && key != nullptr && path != nullptr) {
+        if (auto value = cached(path).document.value(section, key)) {
+            text = std::move(*value);
+        }
+    }
+    const std::size_t length = CutLength(text, size - 1);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return static_cast<std::uint32_t>(length);
+}
+
+int PrivateProfile::GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
+                                          const char* path) {
+    if (section == nullptr || key == nullptr || path == nullptr) {
+        return defaultValue;
+    }
+    const auto value = cached(path).document.value(section, key);
+    if (!value || value->empty()) {
+        return defaultValue;
+    }
+    return ParseLeadingNumber(*value);
+}
+
+bool PrivateProfile::WritePrivateProfileStringA(const char* section, const char* key,
+                                                const char* value, const char* path) {
+    if (path == nullptr) {
+        return false;
+    }
+    if (section == nullptr) {
+        return key == nullptr && value == nullptr && flush(path);
+    }
+    if (!CanBeWritten(section, key)) {
+        return false;
+    }
+    CachedFile& file = cached(path);
+    // Still counts as a pending save, so that the commit reports it lost.
+    file.written = true;
+    if (!file.readable) {
+        return false;
+    }
+    if (key == nullptr) {
+        file.document.removeSection(section);
+    } else if (value == nullptr) {
+        file.document.removeKey(section, key);
+    } else {
+        const std::string_view text(value);
+        file.document.setValue(
+            section, key, ProfileDocument::storedForm(text.substr(0, text.find_first_of("\r\n"))));
+    }
+    return true;
+}
+
+bool PrivateProfile::flush(const char* path) {
+    const auto found = files_.find(path);
+    if (found == files_.end()) {
+        return true;
+    }
+    CachedFile& file = found->second;
+    if (!file.written) {
+        return true;
+    }
+    if (!file.readable) {
+        return false;
+    }
+    try {
+        store_.replace(path, file.document.text());
+    } catch (const Failure&) {
+        return false;
+    }
+    file.written = false;
+    return true;
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "os/linux/PosixFileSystem.h"
+#include "os/linux/PosixFolderLister.h"
+#include "support/FakeServices.h"
+#include "support/LoadedControls.h"
+#include "support/PickerFakes.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TempFolder.h"
+#include "ui/picker/FrmDirSearch.h"
+#include "ui/picker/PickerServices.h"
+
+namespace tarvoline::test {
+
+// Scripted message boxes that can also change the world while a box is open, as a user does who
+// puts a medium in before pressing Retry.
+class BoxesWithAction final : public MessageBoxes {
+  public:
+    MessageAnswer show(const MessageRequest& request) override {
+        if (whileShown) {
+            whileShown();
+        }
+        return script.show(request);
+    }
+    ScriptedMessageBoxes script;
+    std::function<void()> whileShown;
+};
+
+// The picker over a fresh temporary folder holding "work" (the process's current folder), "app"
+// (the program's folder), "data" with "data/2004" and "data/2005", and "Desktop"; the real file
+// system and folder lister, both able to fail on cue; the drives "/" and "usb" (a temporary
+// folder not made yet); the main window after its Load event.
+class PickerFixture : public ::testing::Test {
+  protected:
+    static constexpr int kRow = 2;
+
+    PickerFixture();
+    std::string at(const std::string& relative) const { return (temp.path() / relative).string(); }
+    // Opens a fresh picker from row kRow holding rowText.
+    FrmDirSearch& open(const std::string& rowText);
+    const std::vector<MessageRequest>& shown() const { return boxes.script.shown(); }
+    std::vector<std::string> texts() const { return boxes.script.texts(); }
+
+    TempFolder temp;
+    PosixFileSystem realFileSystem;
+    FailingFileSystem fileSystem{realFileSystem};
+    PosixFolderLister realLister;
+    FailingFolderLister lister{realLister};
+    FixedDrives drives{{{"/", "/"}, {at("usb"), at("usb")}}};
+    FixedProcessFolders process{at("work"), at("app")};
+    BoxesWithAction boxes;
+    FixedDesktopFolder desktop{at("Desktop")};
+    PickerServices services{fileSystem, lister, drives, process, boxes, desktop};
+    LoadedControls main;
+    std::unique_ptr<FrmDirSearch> picker;
+};
+
+}  // namespace tarvoline::test

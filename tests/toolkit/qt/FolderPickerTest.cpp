@@ -1,0 +1,383 @@
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "cli/InertServices.h"
+#include "os/linux/PosixFileCalls.h"
+#include "os/linux/PosixFileSystem.h"
+#include "os/linux/PosixFolderLister.h"
+#include "os/linux/PosixTextFileStore.h"
+#include "settings/APIDec.h"
+#include "settings/editIni.h"
+#include "support/FakeServices.h"
+#include "support/FindWidget.h"
+#include "support/OffscreenWarnings.h"
+#include "support/PickerFakes.h"
+#include "support/QtTestServices.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/JapaneseFonts.h"
+#include "toolkit/qt/QtForeground.h"
+#include "toolkit/qt/QtModalDialogs.h"
+#include "ui/main/FrmMain.h"
+
+namespace tarvoline::test {
+
+namespace {
+
+// The main window wired as the program wires it, over a fresh temporary folder on the real file
+// system: the process stands in work/, the program lives in program/, and the two drives are
+// work/ and other/.
+class PickerRun {
+  public:
+    PickerRun()
+        : root(temp.path().toStdString()),
+          processFolders(root + "/work", root + "/program"),
+          drives({Drive{"work", root + "/work"}, Drive{"other", root + "/other"}}),
+          desktop(root + "/Desktop"),
+          location(root + "/program") {
+        for (const char* folder :
+             {"program", "work/alpha/inner", "work/beta", "other/photos", "Desktop"}) {
+            std::filesystem::create_directories(root + "/" + folder);
+        }
+        form = std::make_unique<FrmMain>(
+            FrmMain::Services{{fileSystem, clock, boxes, fileManager, desktop},
+                              onlyInstance,
+                              settings,
+                              programEnd,
+                              foreground,
+                              {fileSystem, folderLister, drives, processFolders, boxes, desktop},
+                              dialogs});
+        if (!form->Initialize()) {
+            qFatal("the start was refused");
+        }
+        window = std::make_unique<FormWindow>(*form);
+        foreground.setWindow(*window);
+        dialogs.setOwner(*window);
+        window->show();
+        window->activateWindow();
+    }
+
+    std::string folder(const char* relative) const { return root + "/" + relative; }
+
+    QTemporaryDir temp;
+    std::string root;
+    PosixFileSystem fileSystem;
+    PosixFolderLister folderLister;
+    PosixFileCalls fileCalls;
+    PosixTextFileStore store{fileCalls};
+    PrivateProfile profile{store};
+    FixedClock clock{{2004, 3, 1, 9, 7, 3}};
+    QueuedMessageBoxes boxes;
+    RecordingFileManager fileManager;
+    BesideTheWindow onlyInstance;
+    CountingProgramEnd programEnd;
+    QtForeground foreground;
+    QtModalDialogs dialogs;
+    FixedProcessFolders processFolders;
+    FixedDrives drives;
+    FixedDesktopFolder desktop;
+    FolderSettingsLocation location;
+    EditIni settings{profile, location};
+    std::unique_ptr<FrmMain> form;
+    std::unique_ptr<FormWindow> window;
+};
+
+// Clicks the browse button of row 3 and runs session on the picker once it is open. A session
+// that leaves the dialog open fails, and the dialog is then closed so that the click returns.
+void BrowseRowThree(PickerRun& run, const std::function<void(QDialog&)>& session) {
+    bool ran = false;
+    bool leftOpen = false;
+    // Polls from inside the dialog's own event loop until it is shown.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        poll.stop();
+        ran = true;
+        session(*dialog);
+        if (dialog->isVisible()) {
+            leftOpen = true;
+            dialog->reject();
+        }
+    });
+    poll.start();
+    auto& browse = Find<QPushButton>(*run.window, "cmdDirSearch_3");
+    QVERIFY(browse.isEnabled());
+    QTest::mouseClick(&browse, Qt::LeftButton);
+    QVERIFY(ran);
+    QVERIFY2(!leftOpen, "the picker stayed open");
+}
+
+QString AddressOf(QDialog& dialog) {
+    return Find<QComboBox>(dialog, "cmbPath").currentText();
+}
+
+// The lines of the folder list from top to bottom, as a person reads them.
+QStringList LinesOf(QTreeWidget& list) {
+    QStringList lines;
+    for (QTreeWidgetItemIterator it(&list); *it != nullptr; ++it) {
+        lines << (*it)->text(0);
+    }
+    return lines;
+}
+
+QTreeWidgetItem& LineNamed(QTreeWidget& list, const QString& name) {
+    const QList<QTreeWidgetItem*> found =
+        list.findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.size() != 1) {
+        qFatal("no single line %s", qPrintable(name));
+    }
+    return *found.front();
+}
+
+// A person's double click: a click, then the second press that the system reports as a double
+// click, then its release.
+void DoubleClick(QTreeWidget& list, QTreeWidgetItem& line) {
+    const QPoint at = list.visualItemRect(&line).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+}
+
+bool ActivateDialog(QDialog& dialog) {
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+QString WithSeparator(const std::string& folder) {
+    return QString::fromStdString(folder) + '/';
+}
+
+}  // namespace
+
+// The folder picker opened from the real main window and driven as a user drives it.
+class FolderPickerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        DropOffscreenRaiseWarning();
+        UseJapaneseFonts();
+    }
+
+    void theDialogIsLaidOutAndNamed() {
+        PickerRun run;
+        BrowseRowThree(run, [&](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("フォルダの指定"));
+            QCOMPARE(dialog.size(), QSize(358, 278));
+            QVERIFY(dialog.isModal());
+            QCOMPARE(Find<QComboBox>(dialog, "Drive1").geometry(), QRect(16, 88, 105, 20));
+            QCOMPARE(Find<QTreeWidget>(dialog, "Dir1").geometry(), QRect(128, 88, 217, 132));
+            QCOMPARE(Find<QWidget>(dialog, "Drive1").accessibleName(), QStringLiteral("ドライブ"));
+            QCOMPARE(Find<QWidget>(dialog, "Dir1").accessibleName(), QStringLiteral("フォルダ"));
+            QCOMPARE(Find<QWidget>(dialog, "cmbPath").accessibleName(), QStringLiteral("アドレス"));
+            QCOMPARE(Find<QLabel>(dialog, "Label1").buddy(), &Find<QWidget>(dialog, "Drive1"));
+            QCOMPARE(Find<QLabel>(dialog, "Label2").buddy(), &Find<QWidget>(dialog, "Dir1"));
+            const QFontInfo desktopFont(Find<QPushButton>(dialog, "cmdDesktop").font());
+            QCOMPARE(desktopFont.family(), QStringLiteral("IPAPGothic"));
+            QCOMPARE(desktopFont.pointSizeF(), 8.25);
+            QCOMPARE(QFontInfo(Find<QPushButton>(dialog, "cmdOpen").font()).family(),
+                     QStringLiteral("IPAPGothic"));
+            // Written to the build folder, to be looked at.
+            QVERIFY(
+                dialog.grab().save(QStringLiteral(TARVOLINE_TEST_OUTPUT_DIR "/frmDirSearch.png")));
+            dialog.reject();
+        });
+    }
+
+    void theFolderListShowsTheChainOpenAndTheSubfoldersIndented() {
+        PickerRun run;
+        run.form->cmbPath(3).setText(run.folder("work"));
+        BrowseRowThree(run, [&](QDialog& dialog) {
+            auto& list = Find<QTreeWidget>(dialog, "Dir1");
+            QStringList expected;
+            for (const std::filesystem::path& step : std::filesystem::path(run.root + "/work")) {
+                expected << QString::fromStdString(step.string());
+            }
+            expected << "alpha"
+                     << "beta";
+            QCOMPARE(LinesOf(list), expected);
+            QCOMPARE(list.currentItem()->text(0), QStringLiteral("work"));
+            QCOMPARE(list.selectedItems(), QList<QTreeWidgetItem*>{list.currentItem()});
+            // Each step of the chain stands further in; the subfolders one step further still.
+            int left = -1;
+            for (QTreeWidgetItemIterator it(&list); *it != nullptr; ++it) {
+                const int indent = list.visualItemRect(*it).left();
+                if ((*it)->text(0) == "beta") {
+                    QCOMPARE(indent, list.visualItemRect(&LineNamed(list, "alpha")).left());
+                } else {
+                    QVERIFY2(indent > left, qPrintable((*it)->text(0)));
+                }
+                left = indent;
+            }
+            // The list stood there already, so no Change ran: the address keeps the row's folder
+            // as it was checked, with the separator.
+            QCOMPARE(AddressOf(dialog), WithSeparator(run.folder("work")));
+            dialog.reject();
+        });
+    }
+
+    void aDoubleClickIntoASubfolderAndOpenFillTheRow_data() {
+        QTest::addColumn<bool>("accessKey");
+        QTest::newRow("a click on Open") << false;
+        QTest::newRow("Alt+O from the address box") << true;
+    }
+    void aDoubleClickIntoASubfolderAndOpenFillTheRow() {
+        QFETCH(bool, accessKey);
+        PickerRun run;
+        run.form->cmbPath(3).setText(run.folder("work"));
+        BrowseRowThree(run, [&](QDialog& dialog) {
+            QVERIFY(ActivateDialog(dialog));
+            auto& list = Find<QTreeWidget>(dialog, "Dir1");
+            DoubleClick(list, LineNamed(list, "alpha"));
+            QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/alpha")));
+            QCOMPARE(LinesOf(list).last(), QStringLiteral("inner"));
+            QCOMPARE(list.currentItem()->text(0), QStringLiteral("alpha"));
+            auto& open = Find<QPushButton>(dialog, "cmdOpen");
+            QVERIFY(open.isEnabled());
+            if (accessKey) {
+                auto& address = Find<QComboBox>(dialog, "cmbPath");
+                address.setFocus(Qt::MouseFocusReason);
+                QTest::keyClick(&address, Qt::Key_O, Qt::AltModifier);
+                // The button comes down and up before it clicks.
+                QTRY_VERIFY(!dialog.isVisible());
+            } else {
+                QTest::mouseClick(&open, Qt::LeftButton);
+            }
+        });
+        const std::string chosen = run.folder("work/alpha") + "/";
+        QCOMPARE(Find<QComboBox>(*run.window, "cmbPath_3").currentText(),
+                 WithSeparator(run.folder("work/alpha")));
+        QCOMPARE(run.form->lstPath(0).item(0), chosen);
+        QCOMPARE(run.form->lstPath(1).item(0), std::string());
+        QVERIFY(run.boxes.shown.empty());
+    }
+
+    void escAndTheCloseBoxChangeNothing_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("close box") << true;
+    }
+    void escAndTheCloseBoxChangeNothing() {
+        QFETCH(bool, closeBox);
+        PickerRun run;
+        run.form->cmbPath(3).setText(run.folder("work"));
+        BrowseRowThree(run, [&](QDialog& dialog) {
+            auto& list = Find<QTreeWidget>(dialog, "Dir1");
+            DoubleClick(list, LineNamed(list, "beta"));
+            QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/beta")));
+            if (closeBox) {
+                dialog.close();
+            } else {
+                QTest::keyClick(&list, Qt::Key_Escape);
+            }
+            QVERIFY(!dialog.isVisible());
+        });
+        QCOMPARE(Find<QComboBox>(*run.window, "cmbPath_3").currentText(),
+                 QString::fromStdString(run.folder("work")));
+        for (int slot = 0; slot < FrmMainControls::kRecentCount; ++slot) {
+            QCOMPARE(run.form->lstPath(0).item(slot), std::string());
+        }
+        QVERIFY(run.boxes.shown.empty());
+    }
+
+    // Right opens the highlighted line and Left the parent, since Enter takes the folder into
+    // the address box; Backspace goes up too, and a typed letter finds a line.
+    void theKeyboardWalksTheFolders() {
+        PickerRun run;
+        run.form->cmbPath(3).setText(run.folder("work"));
+        BrowseRowThree(run, [&](QDialog& dialog) {
+            QVERIFY(ActivateDialog(dialog));
+            auto& list = Find<QTreeWidget>(dialog, "Dir1");
+            list.setFocus(Qt::TabFocusReason);
+            QTest::keyClick(&list, Qt::Key_Down);
+            QCOMPARE(list.currentItem()->text(0), QStringLiteral("alpha"));
+            QCOMPARE(AddressOf(dialog), WithSeparator(run.folder("work")));
+            QTest::keyClick(&list, Qt::Key_Right);
+            QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/alpha")));
+            QTest::keyClick(&list, Qt::Key_Down);
+            QTest::keyClick(&list, Qt::Key_Right);
+            QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/alpha/inner")));
+            QTest::keyClick(&list, Qt::Key_Backspace);
+            QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/alpha")));
+            QTest::keyClick(&list, Qt::Key_Left);
+            QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work")));
+            QTest::keyClicks(&list, "b");
+            QCOMPARE(list.currentItem()->text(0), QStringLiteral("beta"));
+            // Enter hands the list's own folder to the address box, not the highlighted line.
+            QTest::keyClick(&list, Qt::Key_Return);
+            QCOMPARE(AddressOf(dialog), WithSeparator(run.folder("work")));
+            QCOMPARE(list.currentItem()->text(0), QStringLiteral("beta"));
+            QCOMPARE(QApplication::focusWidget(), &list);
+            QTest::keyClick(&list, Qt::Key_Escape);
+        });
+        QCOMPARE(Find<QComboBox>(*run.window, "cmbPath_3").currentText(),
+                 QString::fromStdString(run.folder("work")));
+        QVERIFY(run.boxes.shown.empty());
+    }
+
+    void theDriveListOffersTheDrivesAndMovesTheFolderList() {
+        PickerRun run;
+        BrowseRowThree(run, [&](QDialog& dialog) {
+            QVERIFY(ActivateDialog(dialog));
+            auto& drives = Find<QComboBox>(dialog, "Drive1");
+            auto& list = Find<QTreeWidget>(dialog, "Dir1");
+            QCOMPARE(drives.count(), 2);
+            QCOMPARE(drives.itemText(0), QStringLiteral("work"));
+            QCOMPARE(drives.itemText(1), QStringLiteral("other"));
+            QCOMPARE(drives.currentIndex(), 0);
+            // An empty row starts in the program's folder, on whatever drive that is.
+            QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("program")));
+
+            drives.setFocus(Qt::TabFocusReason);
+            QTest::keyClick(&drives, Qt::Key_Down);
+            QCOMPARE(run.form->cmdIdx, 3);
+            QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("other")));
+            QCOMPARE(list.currentItem()->text(0), QStringLiteral("other"));
+            QCOMPARE(LinesOf(list).last(), QStringLiteral("photos"));
+            QTest::keyClick(&drives, Qt::Key_Up);
+            QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work")));
+            QCOMPARE(LinesOf(list).last(), QStringLiteral("beta"));
+            QTest::mouseClick(&Find<QPushButton>(dialog, "cmdOpen"), Qt::LeftButton);
+        });
+        QCOMPARE(Find<QComboBox>(*run.window, "cmbPath_3").currentText(),
+                 WithSeparator(run.folder("work")));
+        QVERIFY(run.boxes.shown.empty());
+    }
+
+    // Cancel at the drive's message leaves the folder list where it was, while the drive list
+    // keeps the drive the user chose.
+    void aDriveThatCannotBeReadKeepsTheChosenDrive() {
+        PickerRun run;
+        run.form->cmbPath(3).setText(run.folder("work/beta"));
+        std::filesystem::remove_all(run.folder("other"));
+        run.boxes.answers.push_back(MessageAnswer::Cancel);
+        BrowseRowThree(run, [&](QDialog& dialog) {
+            QVERIFY(ActivateDialog(dialog));
+            auto& drives = Find<QComboBox>(dialog, "Drive1");
+            drives.setFocus(Qt::TabFocusReason);
+            QTest::keyClick(&drives, Qt::Key_Down);
+            QCOMPARE(run.boxes.shown.size(), std::size_t{1});
+            QCOMPARE(run.boxes.shown[0].buttons, MessageButtons::RetryCancel);
+            QCOMPARE(drives.currentText(), QStringLiteral("other"));
+            QCOMPARE(Find<QTreeWidget>(dialog, "Dir1").currentItem()->text(0),
+                     QStringLiteral("beta"));
+            QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/beta")));
+            dialog.reject();
+        });
+    }
+};
+
+}  // namespace tarvoline::test
+
+QTEST_MAIN(tarvoline::test::FolderPickerTest)
+#include "FolderPickerTest.moc"

@@ -1,0 +1,171 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QtTest>
+
+#include "support/OffscreenWarnings.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/JapaneseFonts.h"
+#include "ui/main/FrmMainControls.h"
+
+namespace tarvoline::test {
+
+namespace {
+
+// The main window as the Load event leaves it.
+class LoadedMainWindow {
+  public:
+    LoadedMainWindow() {
+        form.createPathRows();
+        form.fillFixedLists();
+        for (ComboBox* list :
+             {&form.cmbDateFormat, &form.cmbTimeFormat, &form.cmbSetDate, &form.cmbKugiri}) {
+            list->setListIndex(0);
+        }
+        window = std::make_unique<FormWindow>(form);
+    }
+
+    FrmMainControls form;
+    std::unique_ptr<FormWindow> window;
+};
+
+QString FocusedName() {
+    QWidget* focused = QApplication::focusWidget();
+    return focused == nullptr ? QString() : focused->objectName();
+}
+
+// The caption's width, and for a check box or an option button its mark and the gap before the
+// caption. (Size hints add margins that the drawing does not need.)
+int WidthNeeded(const QAbstractButton& button) {
+    const QStyle& style = *button.style();
+    const int caption = button.fontMetrics().horizontalAdvance(QString(button.text()).remove('&'));
+    if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
+        return caption + style.pixelMetric(QStyle::PM_IndicatorWidth) +
+               style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    }
+    if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
+        return caption + style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    }
+    return caption;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        DropOffscreenRaiseWarning();
+        UseJapaneseFonts();
+    }
+
+    void tabVisitsTheRowsRowByRow() {
+        LoadedMainWindow main;
+        QWidget& window = *main.window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QStringList expected{"OptDateTime_0", "optDir_0"};
+        for (int row = 0; row < FrmMainControls::kRowCount; ++row) {
+            expected << QStringLiteral("cmbPath_%1").arg(row)
+                     << QStringLiteral("cmdDirSearch_%1").arg(row)
+                     << QStringLiteral("chkMakeDir_%1").arg(row);
+        }
+        // The disabled controls of the first state take no stop.
+        expected << "cmbDateFormat"
+                 << "cmbSetDate"
+                 << "chkAutoNum"
+                 << "chkKugiriYMD"
+                 << "chkWindowOpen"
+                 << "chkAutoExit"
+                 << "cmdExec"
+                 << "cmdCancel"
+                 << "cmdHstClear"
+                 << "OptDateTime_0";
+        QStringList visited{FocusedName()};
+        while (visited.size() < expected.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << FocusedName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void everyControlIsNamedAsAPersonReadsIt_data() {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("first path row") << "cmbPath_0"
+                                        << "作成場所を指定 1";
+        QTest::newRow("last path row") << "cmbPath_4"
+                                       << "作成場所を指定 5";
+        QTest::newRow("a browse button") << "cmdDirSearch_2"
+                                         << "参照 3";
+        QTest::newRow("a skip box") << "chkMakeDir_0"
+                                    << "今回は作成しない 1";
+        QTest::newRow("an option button") << "OptDateTime_1"
+                                          << "日付＋時間で作成 (J)";
+        QTest::newRow("a list beside its label") << "cmbDateFormat"
+                                                 << "日付形式";
+        QTest::newRow("the date choice") << "cmbSetDate"
+                                         << "日付指定";
+        QTest::newRow("a list under its label") << "cmbKugiri"
+                                                << "区切り文字";
+        QTest::newRow("a frame") << "Frame3"
+                                 << "区切り";
+        QTest::newRow("a button") << "cmdExec"
+                                  << "実行";
+    }
+    void everyControlIsNamedAsAPersonReadsIt() {
+        QFETCH(QString, objectName);
+        QFETCH(QString, accessibleName);
+        LoadedMainWindow main;
+        auto* widget = main.window->findChild<QWidget*>(objectName);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->accessibleName(), accessibleName);
+    }
+
+    void aLabelLeadsToTheListItNames() {
+        LoadedMainWindow main;
+        QCOMPARE(main.window->findChild<QLabel*>("Label3")->buddy(),
+                 main.window->findChild<QComboBox*>("cmbDateFormat"));
+        QCOMPARE(main.window->findChild<QLabel*>("Label2")->buddy(),
+                 main.window->findChild<QComboBox*>("cmbKugiri"));
+        QCOMPARE(main.window->findChild<QLabel*>("lblDate")->buddy(), nullptr);
+    }
+
+    void theLayoutsFacesResolveToTheIpaFonts() {
+        LoadedMainWindow main;
+        const QWidget& dateFormat = *main.window->findChild<QComboBox*>("cmbDateFormat");
+        QCOMPARE(QFontInfo(dateFormat.font()).family(), QStringLiteral("IPAGothic"));
+        QCOMPARE(QFontInfo(dateFormat.font()).pointSize(), 9);
+        const QWidget& exec = *main.window->findChild<QWidget*>("cmdExec");
+        QCOMPARE(QFontInfo(exec.font()).family(), QStringLiteral("IPAPGothic"));
+    }
+
+    // Written to the build folder, to be looked at.
+    void everyCaptionFitsItsBox() {
+        LoadedMainWindow main;
+        QWidget& window = *main.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.grab().save(QStringLiteral(TARVOLINE_TEST_OUTPUT_DIR "/frmMain.png")));
+        for (auto* caption : window.findChildren<QAbstractButton*>()) {
+            if (caption->isVisible()) {
+                QVERIFY2(WidthNeeded(*caption) <= caption->width(),
+                         qPrintable(caption->objectName()));
+            }
+        }
+        for (auto* label : window.findChildren<QLabel*>()) {
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+        }
+    }
+};
+
+}  // namespace tarvoline::test
+
+QTEST_MAIN(tarvoline::test::MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,211 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+#include "support/OffscreenWarnings.h"
+#include "toolkit/qt/QtMessageBoxes.h"
+#include "toolkit/qt/QtModalDialogs.h"
+#include "toolkit/qt/QtTranslation.h"
+#include "ui/form/Button.h"
+#include "ui/form/Form.h"
+
+Q_DECLARE_METATYPE(tarvoline::MessageButtons)
+Q_DECLARE_METATYPE(tarvoline::MessageIcon)
+Q_DECLARE_METATYPE(tarvoline::MessageAnswer)
+
+namespace tarvoline::test {
+
+namespace {
+
+// How the user answers a box.
+enum class Answer { First, Second, Escape, CloseBox };
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QStringList buttons;
+    QString defaultButton;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool modal = false;
+    QWidget* parent = nullptr;
+};
+
+// Looks at the next box once it is open, then answers it.
+void AnswerNextBox(Answer answer, SeenBox& seen) {
+    QTimer::singleShot(0, [answer, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.modal = box->isModal();
+        seen.parent = box->parentWidget();
+        const QList<QAbstractButton*> buttons = box->buttons();
+        for (QAbstractButton* button : buttons) {
+            seen.buttons << button->text();
+        }
+        seen.defaultButton = box->defaultButton()->text();
+        switch (answer) {
+            case Answer::First:
+                box->defaultButton()->click();
+                break;
+            case Answer::Second:
+                for (QAbstractButton* button : buttons) {
+                    if (button != box->defaultButton()) {
+                        button->click();
+                    }
+                }
+                break;
+            case Answer::Escape:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case Answer::CloseBox:
+                box->close();
+                break;
+        }
+    });
+}
+
+// A dialog with one button that closes it, as the picker's Open and Cancel do.
+class ClosingDialog : public Form {
+  public:
+    ClosingDialog()
+        : Form("フォルダの指定", 3000, 1500),
+          cmdOpen("cmdOpen", -1, nullptr, {240, 240, 975, 375}, "開く(&O)") {
+        add(cmdOpen);
+        cmdOpen.onClick = [this] {
+            log.push_back("cmdOpen Click");
+            close();
+        };
+        onUnload = [this] { log.push_back("Unload"); };
+    }
+    Button cmdOpen;
+    std::vector<std::string> log;
+};
+
+}  // namespace
+
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        DropOffscreenRaiseWarning();
+        QVERIFY(LoadQtJapaneseTranslation(*QCoreApplication::instance()));
+    }
+
+    void aBoxShowsItsSetAndGivesTheAnswer_data() {
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QMessageBox::Icon>("shownIcon");
+        QTest::addColumn<MessageAnswer>("expected");
+        const QStringList ok{"OK"};
+        const QStringList okCancel{"OK", "キャンセル"};
+        const QStringList yesNo{"はい", "いいえ"};
+        const QStringList retryCancel{"再試行", "キャンセル"};
+        QTest::newRow("OK") << MessageButtons::Ok << MessageIcon::None << int(Answer::First) << ok
+                            << QMessageBox::NoIcon << MessageAnswer::Ok;
+        QTest::newRow("OK by Esc") << MessageButtons::Ok << MessageIcon::None << int(Answer::Escape)
+                                   << ok << QMessageBox::NoIcon << MessageAnswer::Ok;
+        QTest::newRow("OK of OK/Cancel")
+            << MessageButtons::OkCancel << MessageIcon::None << int(Answer::First) << okCancel
+            << QMessageBox::NoIcon << MessageAnswer::Ok;
+        QTest::newRow("Cancel of OK/Cancel")
+            << MessageButtons::OkCancel << MessageIcon::Stop << int(Answer::Second) << okCancel
+            << QMessageBox::Critical << MessageAnswer::Cancel;
+        QTest::newRow("Esc on OK/Cancel")
+            << MessageButtons::OkCancel << MessageIcon::None << int(Answer::Escape) << okCancel
+            << QMessageBox::NoIcon << MessageAnswer::Cancel;
+        QTest::newRow("close box on OK/Cancel")
+            << MessageButtons::OkCancel << MessageIcon::None << int(Answer::CloseBox) << okCancel
+            << QMessageBox::NoIcon << MessageAnswer::Cancel;
+        QTest::newRow("Yes") << MessageButtons::YesNo << MessageIcon::Question << int(Answer::First)
+                             << yesNo << QMessageBox::Question << MessageAnswer::Yes;
+        QTest::newRow("No by Esc")
+            << MessageButtons::YesNo << MessageIcon::Question << int(Answer::Escape) << yesNo
+            << QMessageBox::Question << MessageAnswer::No;
+        QTest::newRow("No by the close box")
+            << MessageButtons::YesNo << MessageIcon::Question << int(Answer::CloseBox) << yesNo
+            << QMessageBox::Question << MessageAnswer::No;
+        QTest::newRow("Retry") << MessageButtons::RetryCancel << MessageIcon::Information
+                               << int(Answer::First) << retryCancel << QMessageBox::Information
+                               << MessageAnswer::Retry;
+        QTest::newRow("Cancel of Retry/Cancel")
+            << MessageButtons::RetryCancel << MessageIcon::Information << int(Answer::Second)
+            << retryCancel << QMessageBox::Information << MessageAnswer::Cancel;
+    }
+    void aBoxShowsItsSetAndGivesTheAnswer() {
+        QFETCH(MessageButtons, buttons);
+        QFETCH(MessageIcon, icon);
+        QFETCH(int, answer);
+        QFETCH(QStringList, texts);
+        QFETCH(QMessageBox::Icon, shownIcon);
+        QFETCH(MessageAnswer, expected);
+        QWidget window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        SeenBox seen;
+        AnswerNextBox(static_cast<Answer>(answer), seen);
+        QtMessageBoxes boxes;
+        const MessageAnswer given = boxes.show({"'/tmp/<b>x</b>' は存在しません", buttons, icon});
+
+        QCOMPARE(given, expected);
+        QCOMPARE(seen.title, QStringLiteral("Tarvoline"));
+        QCOMPARE(seen.text, QStringLiteral("'/tmp/<b>x</b>' は存在しません"));
+        QCOMPARE(seen.icon, shownIcon);
+        QVERIFY(seen.modal);
+        QCOMPARE(seen.parent, &window);
+        QCOMPARE(seen.buttons.size(), texts.size());
+        for (int i = 0; i < texts.size(); ++i) {
+            QVERIFY2(seen.buttons[i].startsWith(texts[i]), qPrintable(seen.buttons.join(',')));
+        }
+        QVERIFY(seen.defaultButton.startsWith(texts.front()));
+    }
+
+    void aLineBreakInTheTextIsOneLine() {
+        SeenBox seen;
+        AnswerNextBox(Answer::First, seen);
+        QtMessageBoxes boxes;
+        boxes.show({"指定アドレスが無効です\r\n'/nowhere/'"});
+        QCOMPARE(seen.text, QStringLiteral("指定アドレスが無効です\n'/nowhere/'"));
+    }
+
+    void aModalDialogReturnsOnceItClosed() {
+        QWidget owner;
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QtModalDialogs dialogs;
+        dialogs.setOwner(owner);
+
+        ClosingDialog byModel;
+        QWidget* shownOver = nullptr;
+        QTimer::singleShot(0, [&shownOver] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            shownOver = dialog->parentWidget();
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+        });
+        dialogs.showModal(byModel);
+        QCOMPARE(shownOver, &owner);
+        QCOMPARE(byModel.log, std::vector<std::string>{"cmdOpen Click"});
+
+        ClosingDialog byCloseBox;
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        dialogs.showModal(byCloseBox);
+        QCOMPARE(byCloseBox.log, std::vector<std::string>{"Unload"});
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+};
+
+}  // namespace tarvoline::test
+
+QTEST_MAIN(tarvoline::test::MessageBoxesTest)
+#include "MessageBoxesTest.moc"

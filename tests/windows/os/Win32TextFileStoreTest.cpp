@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Failure.h"
+#include "os/windows/Win32TextFileStore.h"
+#include "settings/APIDec.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "windows/support/FailingWin32FileCalls.h"
+#include "windows/support/WindowsTestSupport.h"
+
+namespace tarvoline::test {
+namespace {
+
+constexpr std::string_view kOld = "[option]\r\nkugiri=0\r\n; kept\r\n";
+constexpr std::string_view kNew = "[option]\r\nkugiri=1\r\nauto_exit=1\r\n; kept\r\n";
+
+std::vector<std::string> Entries(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(Utf8Text(entry.path().filename()));
+    }
+    return names;
+}
+
+TEST(Win32TextFileStore, ReadsEveryByteAndNothingForAMissingFile) {
+    TempFolder folder;
+    Win32FileCalls calls;
+    Win32TextFileStore store(calls);
+    const std::string bytes("[s]\r\nk=\x82\xA0\0x\n", 13);
+    const std::string path = folder.base() + "設定 한.ini";
+    WriteFileBytes(Utf8Path(path), bytes);
+
+    EXPECT_EQ(store.read(path), bytes);
+    EXPECT_EQ(store.read(folder.base() + "missing.ini"), std::nullopt);
+    EXPECT_EQ(store.read(folder.base() + "missing\\Tarvoline.ini"), std::nullopt);
+    folder.make("folder");
+    EXPECT_THROW(store.read(folder.base() + "folder"), Failure);
+}
+
+// An existing settings file, read and changed in memory; what is left is the commit.
+class SaveRun {
+  public:
+    SaveRun() {
+        WriteFileBytes(path, kOld);
+        profile.WritePrivateProfileStringA("option", "kugiri", "1", path.c_str());
+        profile.WritePrivateProfileStringA("option", "auto_exit", "1", path.c_str());
+        calls.steps.clear();
+        // Several writes per save, so that each of them gets its turn to fail.
+        calls.writeLimit = 16;
+    }
+    bool commit() {
+        return profile.WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
+    }
+
+    TempFolder folder;
+    std::string path = folder.base() + "Tarvoline.ini";
+    FailingWin32FileCalls calls;
+    Win32TextFileStore store{calls};
+    PrivateProfile profile{store};
+};
+
+TEST(Win32TextFileStore, WritesATemporaryFileChecksEveryStepThenMovesItOver) {
+    SaveRun run;
+    ASSERT_TRUE(run.commit());
+
+    std::vector<std::string> expected = {"createFile"};
+    expected.insert(expected.end(), (kNew.size() + 15) / 16, "writeFile");
+    expected.insert(expected.end(), {"flushFileBuffers", "closeHandle", "moveFileEx"});
+    EXPECT_EQ(run.calls.steps, expected);
+    EXPECT_EQ(run.calls.moveFlags,
+              std::vector<DWORD>{MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH});
+    EXPECT_EQ(ReadFileBytes(run.path), kNew);
+    EXPECT_EQ(Entries(run.folder), std::vector<std::string>{"Tarvoline.ini"});
+}
+
+TEST(Win32TextFileStore, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
+    std::size_t steps = 0;
+    {
+        SaveRun clean;
+        ASSERT_TRUE(clean.commit());
+        steps = clean.calls.steps.size();
+    }
+    for (std::size_t step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("failing step " + std::to_string(step));
+        SaveRun run;
+        run.calls.failAt = static_cast<int>(step);
+
+        EXPECT_FALSE(run.commit());
+        EXPECT_EQ(ReadFileBytes(run.path), kOld);
+        EXPECT_EQ(Entries(run.folder), std::vector<std::string>{"Tarvoline.ini"});
+
+        run.calls.failAt = 0;
+        EXPECT_TRUE(run.commit()) << "the writes wait in memory for another try";
+        EXPECT_EQ(ReadFileBytes(run.path), kNew);
+    }
+}
+
+// The crash happens in another process, so that nothing of this one cleans up after it.
+DWORD CrashingSave(const std::string& path, std::size_t step) {
+    const std::wstring helper = (TestProgramFolder() / "windows_test_helper.exe").wstring();
+    std::wstring commandLine = L"windows_test_helper.exe crash-save \"" + Utf8Path(path).wstring() +
+                               L"\" " + std::to_wstring(step);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION saver{};
+    if (!::CreateProcessW(helper.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &saver)) {
+        return ~DWORD{0};
+    }
+    ::WaitForSingleObject(saver.hProcess, INFINITE);
+    DWORD exitCode = 0;
+    ::GetExitCodeProcess(saver.hProcess, &exitCode);
+    ::CloseHandle(saver.hThread);
+    ::CloseHandle(saver.hProcess);
+    return exitCode;
+}
+
+TEST(Win32TextFileStore, ACrashAtAnyStepLeavesTheOldFileAndTheNextSaveWorks) {
+    std::size_t steps = 0;
+    {
+        SaveRun clean;
+        ASSERT_TRUE(clean.commit());
+        steps = clean.calls.steps.size();
+    }
+    for (std::size_t step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("crashing at step " + std::to_string(step));
+        SaveRun run;
+        EXPECT_EQ(CrashingSave(run.path, step), DWORD{FailingWin32FileCalls::kCrashed});
+        EXPECT_EQ(ReadFileBytes(run.path), kOld);
+        const bool temporaryMade = step > 1;  // after createFile
+        EXPECT_EQ(Entries(run.folder).size(), temporaryMade ? 2u : 1u)
+            << "a crash cleans nothing up";
+
+        EXPECT_TRUE(run.commit());
+        EXPECT_EQ(ReadFileBytes(run.path), kNew);
+    }
+}
+
+TEST(Win32TextFileStore, ATemporaryFileLeftByAnEarlierCrashIsSteppedPast) {
+    SaveRun run;
+    const std::string leftover =
+        run.path + "." + std::to_string(::GetCurrentProcessId()) + "-1.tmp";
+    WriteFileBytes(leftover, "half a file");
+
+    EXPECT_TRUE(run.commit());
+    EXPECT_EQ(ReadFileBytes(run.path), kNew);
+    EXPECT_EQ(ReadFileBytes(leftover), "half a file");
+}
+
+TEST(Win32TextFileStore, ANewFileAndAPathOutsideTheAnsiCodePage) {
+    TempFolder folder;
+    Win32FileCalls calls;
+    Win32TextFileStore store(calls);
+    const std::string path = folder.base() + "프로그램 😀" + "\\Tarvoline.ini";
+    folder.make("프로그램 😀");
+    store.replace(path, kNew);
+    EXPECT_EQ(ReadFileBytes(Utf8Path(path)), kNew);
+    EXPECT_THROW(store.replace(folder.base() + "missing\\Tarvoline.ini", kNew), Failure);
+}
+
+}  // namespace
+}  // namespace tarvoline::test

@@ -1,0 +1,38 @@
+#include "toolkit/qt/ButtonWidget.h"
+
+#include <QShortcutEvent>
+#include <QSignalBlocker>
+
+#include "toolkit/qt/ControlSync.h"
+#include "toolkit/qt/FocusRefusal.h"
+
+namespace tarvoline {
+
+ButtonWidget::ButtonWidget(Button& button, ModelCalls& calls, QWidget& parent)
+    : QPushButton(&parent), button_(button) {
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this, &calls] {
+        if (!FocusRefused(*this)) {
+            calls.run([this] { button_.raiseClick(); });
+        }
+    });
+    sync();
+}
+
+bool ButtonWidget::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && isEnabled() &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
+        (focusPolicy() & Qt::ClickFocus) != 0) {
+        setFocus(Qt::ShortcutFocusReason);
+    }
+    return QPushButton::event(event);
+}
+
+void ButtonWidget::sync() {
+    const QSignalBlocker blocker(this);
+    SyncCommon(*this, button_);
+    setText(ToQString(button_.caption()));
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,64 @@
+#include "toolkit/qt/OptionButtonWidget.h"
+
+#include <QButtonGroup>
+#include <QSignalBlocker>
+
+#include "toolkit/qt/ControlSync.h"
+#include "toolkit/qt/FocusRefusal.h"
+
+namespace tarvoline {
+
+OptionButtonWidget::OptionButtonWidget(OptionButton& option, ModelCalls& calls, QWidget& parent)
+    : QRadioButton(&parent), option_(option) {
+    // Qt's own pairing by parent reaches into frames when it moves the Tab stop; a group per
+    // container keeps the pairs apart.
+    auto* pair = parent.findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (pair == nullptr) {
+        pair = new QButtonGroup(&parent);
+    }
+    pair->addButton(this);
+    connect(this, &QRadioButton::clicked, this, [this, &calls] {
+        if (!FocusRefused(*this)) {
+            calls.run([this] { option_.setValue(true); });
+        }
+        // Qt has already moved the mark within the pair; the model decides where it stands.
+        syncPair();
+    });
+    sync();
+}
+
+void OptionButtonWidget::sync() {
+    const QSignalBlocker blocker(this);
+    SyncCommon(*this, option_);
+    setText(ToQString(option_.caption()));
+    if (isChecked() != option_.value()) {
+        if (option_.value()) {
+            setChecked(true);
+        } else {
+            // An exclusive button ignores being unchecked; the pair may show neither selected.
+            group()->setExclusive(false);
+            setChecked(false);
+            group()->setExclusive(true);
+        }
+    }
+    takeThePairsTabStop();
+}
+
+void OptionButtonWidget::takeThePairsTabStop() {
+    // The pair takes one Tab stop, at its selected button; with neither selected, each is one.
+    const bool anySelected = group()->checkedButton() != nullptr;
+    for (QAbstractButton* button : group()->buttons()) {
+        button->setFocusPolicy(button->isChecked() || !anySelected ? Qt::StrongFocus
+                                                                   : Qt::ClickFocus);
+    }
+}
+
+void OptionButtonWidget::syncPair() {
+    for (QAbstractButton* button : group()->buttons()) {
+        if (auto* bound = dynamic_cast<OptionButtonWidget*>(button)) {
+            bound->sync();
+        }
+    }
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/form/Control.h"
+
+namespace tarvoline {
+
+// One button of an option pair. Selecting one clears its peer; Click runs for the button that
+// becomes selected. Clearing a button alone is allowed, so a pair can show neither selected.
+class OptionButton final : public Control {
+  public:
+    OptionButton(std::string name, int index, const Control* container, Place place,
+                 std::string caption)
+        : Control(ControlKind::OptionButton, std::move(name), index, container, place,
+                  std::move(caption)) {}
+
+    static void pair(OptionButton& first, OptionButton& second);
+
+    bool value() const { return value_; }
+    void setValue(bool value);
+
+    std::function<void()> onClick;
+
+  private:
+    bool value_ = false;
+    OptionButton* peer_ = nullptr;
+};
+
+}  // namespace tarvoline
