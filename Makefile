@@ -1,5 +1,6 @@
 # The two commands of the README. Each installs what is missing first.
-JOBS := $(shell nproc)
+JOBS ?= $(shell nproc)
+export JOBS
 # The build's own make runs stay quiet about the folders they enter.
 MAKEFLAGS += --no-print-directory
 

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 source scripts/ctest-tally.sh
 
 scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 passed=0
 failed=0
 
