@@ -42,6 +42,7 @@ class ProgramCommandLineTest : public ::testing::Test {
           runtime_(temp.make("run")),
           scratch_(temp.make("scratch")) {
         fs::copy_file(TARVOLINE_PROGRAM, program_);
+        fs::copy_file(TARVOLINE_WINDOW_PART, program_.parent_path() / "tarvoline-window.so");
         fs::permissions(program_, fs::perms::owner_all);
         fs::permissions(runtime_, fs::perms::owner_all);
     }
@@ -133,6 +134,20 @@ TEST_F(ProgramCommandLineTest, WithoutArgumentsTheWindowStartsAsBefore) {
     const ChildResult result = run({});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.err, StartsWith("Tarvoline needs a graphical session"));
+}
+
+TEST_F(ProgramCommandLineTest, TheCommandLineRunsWithoutTheWindowPartWhichTheWindowNeeds) {
+    fs::remove(program_.parent_path() / "tarvoline-window.so");
+    temp.make("a");
+    const ChildResult made = run({"create", at("a")});
+    EXPECT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_THAT(made.out, linesMadeOn({at("a/{day}")}));
+
+    const ChildResult window = run({});
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_THAT(window.err, StartsWith("tarvoline: the window part could not be loaded\n"
+                                       "tarvoline-window.so is not there: " +
+                                       program_.parent_path().string() + "/tarvoline-window.so, "));
 }
 
 TEST_F(ProgramCommandLineTest, SavedRowsAreUsedWithoutADisplay) {
