@@ -23,7 +23,8 @@ void LabelControl::showState() {
 }
 
 ListBoxControl::ListBoxControl(ListBox& listBox, ControlHost& host)
-    : BoundControl(listBox, host, L"LISTBOX", WS_TABSTOP | WS_GROUP | WS_VSCROLL | WS_BORDER),
+    : BoundControl(listBox, host, L"LISTBOX",
+                   WS_TABSTOP | WS_GROUP | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT),
       listBox_(listBox) {
     sync();
 }

@@ -161,11 +161,18 @@ void ComboBoxControl::showState() {
     const int wanted = place.bottom - place.top;
     ::SetWindowPos(hwnd_, nullptr, 0, 0, place.right - place.left, wanted + kDroppedListPixels,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT closed{};
-    ::GetWindowRect(hwnd_, &closed);
-    const auto field = static_cast<int>(::SendMessageW(hwnd_, CB_GETITEMHEIGHT, -1, 0));
-    if (const int shown = closed.bottom - closed.top; shown != wanted && field > 0) {
-        ::SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + wanted - shown);
+    // The field's height is set, then measured again: some systems report it with a padding
+    // that setting it does not take, so the first setting can miss by that padding.
+    auto field = static_cast<int>(::SendMessageW(hwnd_, CB_GETITEMHEIGHT, -1, 0));
+    for (int tries = 0; tries < 2 && field > 0; ++tries) {
+        RECT closed{};
+        ::GetWindowRect(hwnd_, &closed);
+        const int shown = closed.bottom - closed.top;
+        if (shown == wanted) {
+            break;
+        }
+        field += wanted - shown;
+        ::SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
     }
     if (!itemsMatch()) {
         ::SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
