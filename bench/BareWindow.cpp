@@ -24,8 +24,8 @@
 #include <map>
 #include <vector>
 
-#include "ui/main/FrmMainControls.h"
 #include "toolkit/qt/FirstPaintQuit.h"
+#include "ui/main/FrmMainControls.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The program's side of the folder-creation figure: one numbered run of the folders 001 to 999
-// under the base folder given, through the window's own Create command with the window's first choices on the real file system,
-// with the confirmation answered OK by a script instead of a person.
+// under the base folder given, through the window's own Create command with the window's first
+// choices on the real file system, with the confirmation answered OK by a script instead of a
+// person.
 //
 //   create_run BASE
 //

@@ -90,8 +90,8 @@ std::string AsBaseFolder(const std::string& folder) {
     if (folder.empty()) {
         return folder;
     }
-    return WithTrailingSeparator(
-        folder.front() == ' ' ? std::string(".") + kPathSeparator + folder : folder);
+    return WithTrailingSeparator(folder.front() == ' ' ? std::string(".") + kPathSeparator + folder
+                                                       : folder);
 }
 
 }  // namespace

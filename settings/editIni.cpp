@@ -81,8 +81,8 @@ StoredSettings EditIni::LoadSettings(const std::string& fileName) {
         }
     }
     for (std::size_t k = 0; k < stored.dateTime.size(); ++k) {
-        stored.dateTime[k] =
-            ParseStoredBoolean(readText("option", Numbered("date_time", static_cast<int>(k)), kShortValue));
+        stored.dateTime[k] = ParseStoredBoolean(
+            readText("option", Numbered("date_time", static_cast<int>(k)), kShortValue));
     }
     stored.dateLayout = ListChoice<DateLayout>(readNumber("date_format", 0), kDateLayoutCount);
     stored.timeLayout = ListChoice<TimeLayout>(readNumber("time_format", 0), kTimeLayoutCount);
@@ -128,7 +128,8 @@ bool EditIni::SaveSettings(const std::string& fileName, const StoredSettings& st
         }
     }
     for (std::size_t k = 0; k < stored.dateTime.size(); ++k) {
-        write("option", Numbered("date_time", static_cast<int>(k)), StoredText(stored.dateTime[k].value_or(false)));
+        write("option", Numbered("date_time", static_cast<int>(k)),
+              StoredText(stored.dateTime[k].value_or(false)));
     }
     const auto number = [](auto value) { return std::to_string(static_cast<int>(value)); };
     write("option", "date_format", number(stored.dateLayout));

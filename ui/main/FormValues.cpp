@@ -21,9 +21,9 @@ NameOptions ReadNameOptions(const FrmMainControls& form) {
     options.dateLayout = static_cast<DateLayout>(form.cmbDateFormat.listIndex());
     options.timeLayout = static_cast<TimeLayout>(form.cmbTimeFormat.listIndex());
     const int separator = form.cmbKugiri.listIndex();
-    options.separator =
-        separator >= 0 && separator < kSeparatorCount ? static_cast<Separator>(separator)
-                                                      : Separator::None;
+    options.separator = separator >= 0 && separator < kSeparatorCount
+                            ? static_cast<Separator>(separator)
+                            : Separator::None;
     options.separate = {form.chkKugiriYMD.checked(), form.chkKugiriHMS.checked(),
                         form.chkKugiriDT.checked(), form.chkKugiriAutoNum.checked()};
     if (form.chkAutoNum.checked()) {

@@ -64,8 +64,9 @@ void FrmMain::ApplyStoredSettings(const StoredSettings& stored) {
     tables_ = stored.history;
     for (int m = 0; m < kNameModeCount; ++m) {
         for (int slot = 0; slot < kRecentCount; ++slot) {
-            lstPath(m).setItem(slot, stored.recentPaths[static_cast<std::size_t>(m)]
-                                                        [static_cast<std::size_t>(slot)]);
+            lstPath(m).setItem(
+                slot,
+                stored.recentPaths[static_cast<std::size_t>(m)][static_cast<std::size_t>(slot)]);
         }
     }
     setLoadingSettings(true);

@@ -177,7 +177,8 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
 }
 
 void FrmDirSearch::showInvalidAddress(const std::string& p) {
-    services_.messageBoxes.show({MessageKind::InvalidAddress, "指定アドレスが無効です\r\n'" + p + "'"});
+    services_.messageBoxes.show(
+        {MessageKind::InvalidAddress, "指定アドレスが無効です\r\n'" + p + "'"});
 }
 
 }  // namespace tarvoline

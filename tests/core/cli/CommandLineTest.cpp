@@ -58,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{{"create", "--mode", "datetime"}, Kind::Create, With([](CreateOptions& o) {
                      o.nameMode = NameMode::DateTime;
                  })},
-        Accepted{
-            {"create", "--mode=0"}, Kind::Create, With([](CreateOptions& o) { o.nameMode = NameMode::Date; })},
+        Accepted{{"create", "--mode=0"}, Kind::Create, With([](CreateOptions& o) {
+                     o.nameMode = NameMode::Date;
+                 })},
         Accepted{{"create", "--date-format", "yymm", "--time-format=hhmm"},
                  Kind::Create,
                  With([](CreateOptions& o) {

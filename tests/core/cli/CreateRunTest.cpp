@@ -241,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                      o.days = DayShift{DateChoice::DaysAfter, "999"};
                  },
                  {"2006_11_25_0907"}},
-        Override{"separator", [](CreateOptions& o) { o.separator = Separator::Hyphen; }, {"2004-03-01"}},
+        Override{
+            "separator", [](CreateOptions& o) { o.separator = Separator::Hyphen; }, {"2004-03-01"}},
         Override{
             "no separator", [](CreateOptions& o) { o.separate = SeparatorPlaces{}; }, {"20040301"}},
         Override{"only the time separated: the automatic date/time tick does not stand",

@@ -155,7 +155,8 @@ class MessageBoxesTest : public QObject {
         SeenBox seen;
         AnswerNextBox(static_cast<Answer>(answer), seen);
         QtMessageBoxes boxes;
-        const MessageAnswer given = boxes.show({MessageKind::FolderMissing, "'/tmp/<b>x</b>' は存在しません", buttons, icon});
+        const MessageAnswer given = boxes.show(
+            {MessageKind::FolderMissing, "'/tmp/<b>x</b>' は存在しません", buttons, icon});
 
         QCOMPARE(given, expected);
         QCOMPARE(seen.title, QStringLiteral("Tarvoline"));
