@@ -87,7 +87,7 @@ TEST_F(MainWindow, MakesOneFolderInARowAndEnds) {
     const std::string name = PreviewName(TextOf(hwnd(form->lblPreview)));
     answerBoxes({IDOK});
     click(form->cmdExec);
-    EXPECT_THAT(boxTexts, ElementsAre(SingleConfirmationMessage(base() + name)));
+    EXPECT_THAT(boxTexts, ElementsAre(SingleConfirmationMessage(base() + name).text));
     EXPECT_THAT(foldersIn(base()), ElementsAre(name));
     EXPECT_THAT(fileManager.opened, ElementsAre(base() + name));
     EXPECT_TRUE(MessageLoopsEnded());
@@ -109,8 +109,8 @@ class NumberedRun : public WindowFixture {
         EXPECT_EQ(TextOf(hwnd(form->txtAutoNum(1))), "3") << "the number field takes digits";
         answerBoxes({IDOK, answerToAlreadyThere});
         click(form->cmdExec);
-        EXPECT_THAT(boxTexts, ElementsAre(NumberedConfirmationMessage(base() + name),
-                                          AlreadyThereMessage(base() + name + "002")));
+        EXPECT_THAT(boxTexts, ElementsAre(NumberedConfirmationMessage(base() + name).text,
+                                          NumberAlreadyThereMessage(base() + name + "002").text));
     }
     std::string name;
 };
