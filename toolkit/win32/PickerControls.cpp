@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
-constexpr int kDroppedListPixels = 160;
 
 // The shell's folder icon, open or closed; where the shell has no stock icons (Wine), the icon
 // it shows for any folder.
@@ -36,7 +35,7 @@ HICON FolderIcon(bool open) {
 
 DriveListControl::DriveListControl(DriveList& driveList, ControlHost& host)
     : BoundControl(driveList, host, L"COMBOBOX",
-                   WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST),
+                   WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, kDroppedListPixels),
       driveList_(driveList) {
     sync();
 }
@@ -53,10 +52,6 @@ void DriveListControl::command(WORD code) {
 }
 
 void DriveListControl::showState() {
-    const RECT place = host_.pixels(driveList_);
-    ::SetWindowPos(hwnd_, nullptr, 0, 0, place.right - place.left,
-                   place.bottom - place.top + kDroppedListPixels,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (shown_ != driveList_.drives()) {
         shown_ = driveList_.drives();
         ::SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
