@@ -21,6 +21,10 @@
 #include "toolkit/win32/Win32ProgramEnd.h"
 #include "ui/main/FrmMain.h"
 
+#ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
+#include "toolkit/win32/FirstPaintQuit.h"
+#endif
+
 namespace {
 
 using namespace tarvoline;
@@ -89,6 +93,10 @@ int RunWindow() {
     }
     FormWindow window(form, nullptr);
     window.setTimer(1000, [&form] { form.ClockTick(); });
+#ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
+    // Only the start-up benchmark's own build of the program has this.
+    QuitOnFirstPaint(window.window());
+#endif
     window.show();
     RunMessageLoop([] { return false; });
     return 0;
