@@ -43,6 +43,7 @@ class FrmDirSearch final : public Form {
 
   private:
     void initialize();
+    void listStartFolder();
     void chooseDrive();
     void moveToDesktop();
     void handBack();
