@@ -32,7 +32,6 @@
 #include <vector>
 
 #include "base/NaturalOrder.h"
-#include "bench/LoadedLayout.h"
 #include "os/linux/LinuxProcessFolders.h"
 #include "os/linux/MountTableDrives.h"
 #include "os/linux/PosixFileSystem.h"
@@ -145,10 +144,10 @@ QTreeView& FolderListOf(QWidget& dialog) {
 }
 
 // One opening: the time until the list is painted, and the times of Down keys after it.
-double OpenPicker(FrmMainControls& main, Services& services, std::vector<double>* downKeys) {
+double OpenPicker(const std::string& rowText, Services& services, std::vector<double>* downKeys) {
     QElapsedTimer timer;
     timer.start();
-    FrmDirSearch picker(main, services.picker());
+    FrmDirSearch picker(rowText, services.picker());
     FormDialog dialog(picker, nullptr);
     QTreeView& list = FolderListOf(dialog);
     {
@@ -245,10 +244,6 @@ int main(int argc, char* argv[]) {
             throw std::runtime_error(elsewhere + ": " + std::strerror(errno));
         }
 
-        FrmMainControls main;
-        bench::LoadLayout(main);
-        main.cmbPath(0).setText(target);
-        main.cmdIdx = 0;
         Services services;
 
         std::vector<double> ours, theirs, downKeys;
@@ -265,9 +260,9 @@ int main(int argc, char* argv[]) {
             };
             if (i % 2 == 0) {
                 timeReference();
-                picker = OpenPicker(main, services, i >= 0 ? &downKeys : nullptr);
+                picker = OpenPicker(target, services, i >= 0 ? &downKeys : nullptr);
             } else {
-                picker = OpenPicker(main, services, i >= 0 ? &downKeys : nullptr);
+                picker = OpenPicker(target, services, i >= 0 ? &downKeys : nullptr);
                 timeReference();
             }
             if (i >= 0) {

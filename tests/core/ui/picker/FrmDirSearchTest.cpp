@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "core/ui/picker/PickerFixture.h"
-#include "ui/picker/OpenFolderPicker.h"
+#include "ui/main/OpenFolderPicker.h"
 
 namespace tarvoline::test {
 namespace {
@@ -118,8 +118,7 @@ TEST_F(PickerFixture, RowFolderThatCannotBeCheckedIsReportedAndTheProgramsFolder
 TEST_F(PickerFixture, UnknownOrUnreadableProcessFoldersStillOpenTheDialog) {
     FixedProcessFolders lost(std::nullopt, std::nullopt);
     const PickerServices lostServices{fileSystem, lister, drives, lost, boxes, desktop};
-    main.cmbPath(kRow).setText("");
-    const FrmDirSearch nowhere(main, lostServices);
+    const FrmDirSearch nowhere("", lostServices);
     EXPECT_EQ(nowhere.Dir1.path(), kRootFolder);
     EXPECT_EQ(nowhere.Drive1.listIndex(), 0);
 
@@ -149,10 +148,8 @@ TEST_F(PickerFixture, ListsOnlyTheFolderItShows) {
     boxes.script.then(MessageAnswer::Ok);
     for (const Case& c : cases) {
         FixedProcessFolders folders(at("work"), c.program);
-        main.cmbPath(kRow).setText(c.row);
-        main.cmdIdx = kRow;
         lister.asked.clear();
-        const FrmDirSearch dialog(main, {fileSystem, lister, drives, folders, boxes, desktop});
+        const FrmDirSearch dialog(c.row, {fileSystem, lister, drives, folders, boxes, desktop});
         EXPECT_EQ(dialog.Dir1.path(), c.shown) << c.row;
         EXPECT_TRUE(dialog.Dir1.listed()) << c.row;
         EXPECT_EQ(lister.asked, Strings{c.shown}) << c.row;
