@@ -18,7 +18,7 @@ fi
 program="$build/tarvoline.exe"
 
 # Every DLL the program imports must come with Windows itself.
-own_dlls='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|shlwapi|imm32|advapi32|ole32|oleaut32|uxtheme|msvcrt|ws2_32|version|api-ms-win-[a-z0-9-]+)\.dll$'
+own_dlls='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|shlwapi|imm32|advapi32|ole32|oleacc|oleaut32|uxtheme|msvcrt|ws2_32|version|api-ms-win-[a-z0-9-]+)\.dll$'
 foreign=$(x86_64-w64-mingw32-objdump -p "$program" | awk '/DLL Name:/ { print tolower($3) }' |
     grep -Ev "$own_dlls" || true)
 if [ -n "$foreign" ]; then
