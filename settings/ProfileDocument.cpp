@@ -1,5 +1,7 @@
 #include "settings/ProfileDocument.h"
 
+#include <algorithm>
+
 namespace tarvoline {
 
 namespace {
@@ -33,6 +35,15 @@ bool SameName(std::string_view stored, std::string_view wanted) {
     return true;
 }
 
+// Equal for every two names that SameName takes for one (FNV-1a of the folded name).
+std::uint32_t NameHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : TrimBlanks(name)) {
+        hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 16777619u;
+    }
+    return hash;
+}
+
 // The name between "[" and "]" (or the end of the line) when the line is a section header.
 std::optional<std::string_view> SectionName(std::string_view line) {
     line = TrimBlanks(line);
@@ -56,6 +67,11 @@ std::optional<std::size_t> EqualsSign(std::string_view line) {
     return equals;
 }
 
+bool IsKeyLine(std::string_view line, std::string_view key) {
+    const auto equals = EqualsSign(line);
+    return equals && SameName(line.substr(0, *equals), key);
+}
+
 std::string_view StripQuotes(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
@@ -64,115 +80,185 @@ std::string_view StripQuotes(std::string_view value) {
     return value;
 }
 
+std::string ValueOf(std::string_view line) {
+    return std::string(StripQuotes(TrimBlanks(line.substr(*EqualsSign(line) + 1))));
+}
+
+struct TextLine {
+    std::string_view text;
+    std::string_view lineBreak;
+};
+
+// The line that starts at `at`; `at` moves on to the start of the next one.
+TextLine NextLine(std::string_view text, std::size_t& at) {
+    const auto end = text.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) {
+        const TextLine line{text.substr(at), {}};
+        at = text.size();
+        return line;
+    }
+    const std::size_t breakLength = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    const TextLine line{text.substr(at, end - at), text.substr(end, breakLength)};
+    at = end + breakLength;
+    return line;
+}
+
 }  // namespace
 
-ProfileDocument::ProfileDocument(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines_.push_back({std::string(text.substr(start)), ""});
-            break;
+ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) {
+    std::size_t at = 0;
+    while (at < text_.size()) {
+        const std::size_t offset = at;
+        const TextLine line = NextLine(text_, at);
+        if (offset == 0 && !line.lineBreak.empty()) {
+            newLineBreak_ = line.lineBreak;
         }
-        const std::size_t breakLength = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-        lines_.push_back({std::string(text.substr(start, end - start)),
-                          std::string(text.substr(end, breakLength))});
-        start = end + breakLength;
+        if (const auto name = SectionName(line.text)) {
+            headers_.push_back({NameHash(*name), offset});
+        }
     }
-    if (!lines_.empty() && !lines_.front().lineBreak.empty()) {
-        newLineBreak_ = lines_.front().lineBreak;
-    }
+    // Stable, so that sections of one name stay in the file's order and the first one wins.
+    std::stable_sort(headers_.begin(), headers_.end(),
+                     [](const Header& a, const Header& b) { return a.nameHash < b.nameHash; });
 }
 
-std::optional<ProfileDocument::SectionRange> ProfileDocument::findSection(
-    std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i].text);
-        if (!name || !SameName(*name, section)) {
+std::optional<ProfileDocument::Found> ProfileDocument::find(std::string_view section) const {
+    const std::uint32_t hash = NameHash(section);
+    auto header = std::lower_bound(
+        headers_.begin(), headers_.end(), hash,
+        [](const Header& entry, std::uint32_t wanted) { return entry.nameHash < wanted; });
+    for (; header != headers_.end() && header->nameHash == hash; ++header) {
+        std::size_t at = header->offset;
+        if (!SameName(*SectionName(NextLine(text_, at).text), section)) {
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < lines_.size() && !SectionName(lines_[end].text)) {
-            ++end;
+        const auto changed = changed_.find(header->offset);
+        if (changed == changed_.end()) {
+            return Found{nullptr, header->offset};
         }
-        return SectionRange{i, end};
+        if (!changed->second.removed) {
+            return Found{&changed->second, header->offset};
+        }
+    }
+    for (const ChangedSection& added : added_) {
+        if (!added.removed && SameName(*SectionName(added.lines.front().text), section)) {
+            return Found{&added, 0};
+        }
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> ProfileDocument::findKey(const SectionRange& range,
-                                                    std::string_view key) const {
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        const std::string_view line = lines_[i].text;
-        const auto equals = EqualsSign(line);
-        if (equals && SameName(line.substr(0, *equals), key)) {
-            return i;
+ProfileDocument::ChangedSection& ProfileDocument::copyOut(std::size_t offset) {
+    ChangedSection section;
+    std::size_t at = offset;
+    while (at < text_.size()) {
+        const std::size_t start = at;
+        const TextLine line = NextLine(text_, at);
+        if (start != offset && SectionName(line.text)) {
+            at = start;
+            break;
         }
+        section.lines.push_back({std::string(line.text), std::string(line.lineBreak)});
     }
-    return std::nullopt;
+    section.end = at;
+    return changed_.emplace(offset, std::move(section)).first->second;
+}
+
+ProfileDocument::ChangedSection* ProfileDocument::changeable(std::string_view section) {
+    const auto found = find(section);
+    if (!found) {
+        return nullptr;
+    }
+    if (found->changed != nullptr) {
+        // find hands out const sections; this document is not const.
+        return const_cast<ChangedSection*>(found->changed);
+    }
+    return &copyOut(found->offset);
 }
 
 std::optional<std::string> ProfileDocument::value(std::string_view section,
                                                   std::string_view key) const {
-    const auto range = findSection(section);
-    if (!range) {
+    const auto found = find(section);
+    if (!found) {
         return std::nullopt;
     }
-    const auto line = findKey(*range, key);
-    if (!line) {
+    if (found->changed != nullptr) {
+        const std::vector<Line>& lines = found->changed->lines;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (IsKeyLine(lines[i].text, key)) {
+                return ValueOf(lines[i].text);
+            }
+        }
         return std::nullopt;
     }
-    const std::string_view text = lines_[*line].text;
-    return std::string(StripQuotes(TrimBlanks(text.substr(*EqualsSign(text) + 1))));
+    std::size_t at = found->offset;
+    NextLine(text_, at);
+    while (at < text_.size()) {
+        const std::string_view line = NextLine(text_, at).text;
+        if (SectionName(line)) {
+            break;
+        }
+        if (IsKeyLine(line, key)) {
+            return ValueOf(line);
+        }
+    }
+    return std::nullopt;
 }
 
-void ProfileDocument::insertLine(std::size_t at, std::string text) {
+void ProfileDocument::insertLine(std::vector<Line>& lines, std::size_t at, std::string text) const {
     // The line before the new one may be a last line without a break.
-    if (at > 0 && lines_[at - 1].lineBreak.empty()) {
-        lines_[at - 1].lineBreak = newLineBreak_;
+    if (at > 0 && lines[at - 1].lineBreak.empty()) {
+        lines[at - 1].lineBreak = newLineBreak_;
     }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                  Line{std::move(text), newLineBreak_});
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                 Line{std::move(text), newLineBreak_});
 }
 
 void ProfileDocument::setValue(std::string_view section, std::string_view key,
                                std::string_view value) {
-    const auto range = findSection(section);
-    if (!range) {
-        insertLine(lines_.size(), "[" + std::string(section) + "]");
-        insertLine(lines_.size(), std::string(key) + "=" + std::string(value));
+    ChangedSection* changed = changeable(section);
+    if (changed == nullptr) {
+        ChangedSection added;
+        insertLine(added.lines, 0, "[" + std::string(section) + "]");
+        insertLine(added.lines, 1, std::string(key) + "=" + std::string(value));
+        added_.push_back(std::move(added));
         return;
     }
-    if (const auto line = findKey(*range, key)) {
-        std::string& text = lines_[*line].text;
-        const auto valueStart = text.find_first_not_of(kBlanks, *EqualsSign(text) + 1);
-        text.replace(valueStart == std::string::npos ? text.size() : valueStart, std::string::npos,
-                     value);
-        return;
-    }
-    std::size_t after = range->header;
-    for (std::size_t i = range->header + 1; i < range->end; ++i) {
-        if (EqualsSign(lines_[i].text)) {
+    std::vector<Line>& lines = changed->lines;
+    std::size_t after = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string& text = lines[i].text;
+        if (IsKeyLine(text, key)) {
+            const auto valueStart = text.find_first_not_of(kBlanks, *EqualsSign(text) + 1);
+            text.replace(valueStart == std::string::npos ? text.size() : valueStart,
+                         std::string::npos, value);
+            return;
+        }
+        if (EqualsSign(text)) {
             after = i;
         }
     }
-    insertLine(after + 1, std::string(key) + "=" + std::string(value));
+    insertLine(lines, after + 1, std::string(key) + "=" + std::string(value));
 }
 
 void ProfileDocument::removeKey(std::string_view section, std::string_view key) {
-    const auto range = findSection(section);
-    if (!range) {
+    ChangedSection* changed = changeable(section);
+    if (changed == nullptr) {
         return;
     }
-    if (const auto line = findKey(*range, key)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+    std::vector<Line>& lines = changed->lines;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (IsKeyLine(lines[i].text, key)) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
     }
 }
 
 void ProfileDocument::removeSection(std::string_view section) {
-    if (const auto range = findSection(section)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
-                     lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+    if (ChangedSection* changed = changeable(section)) {
+        changed->lines.clear();
+        changed->removed = true;
     }
 }
 
@@ -184,12 +270,32 @@ std::string ProfileDocument::storedForm(std::string_view value) {
 }
 
 std::string ProfileDocument::text() const {
-    std::string text;
-    for (const Line& line : lines_) {
-        text += line.text;
-        text += line.lineBreak;
+    const auto append = [](std::string& out, const ChangedSection& section) {
+        for (const Line& line : section.lines) {
+            out += line.text;
+            out += line.lineBreak;
+        }
+    };
+    std::string out;
+    out.reserve(text_.size());
+    std::size_t at = 0;
+    for (const auto& [offset, section] : changed_) {
+        out.append(text_, at, offset - at);
+        append(out, section);
+        at = section.end;
     }
-    return text;
+    out.append(text_, at);
+    for (const ChangedSection& section : added_) {
+        if (section.removed) {
+            continue;
+        }
+        // The file's last line may have no break.
+        if (!out.empty() && out.back() != '\n' && out.back() != '\r') {
+            out += newLineBreak_;
+        }
+        append(out, section);
+    }
+    return out;
 }
 
 }  // namespace tarvoline

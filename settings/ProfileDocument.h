@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,19 +10,23 @@
 
 namespace tarvoline {
 
-// An initialization file held in memory as its lines, each with the line break it had, so that
-// writing a value changes that one line and hands every other byte of the file back unchanged.
+// An initialization file held in memory as the file's own text, so that writing a value changes
+// that one line and hands every other byte of the file back unchanged.
 //
 // Reading follows Windows: a line ends at CR, LF or CRLF; a line starting with "[" names a
 // section (up to "]"); in a section, a line with "=" is a key; a line starting with ";" is a
 // comment. Names are compared without regard to ASCII case and to the spaces and tabs around
 // them. A value loses the spaces and tabs around it and then one pair of matching quotes. Only
 // the first section of a name is consulted, and in it the first key of a name.
+//
+// The sections are found through an index of their headers made in one pass, so a look-up reads
+// only the lines of its own section, however many other sections the file holds. A section is
+// copied out as lines only when it is changed; the text of every other section stays one piece.
 class ProfileDocument final {
   public:
     // The empty document of a file that does not exist yet; lines added to it end in CRLF.
     ProfileDocument() = default;
-    explicit ProfileDocument(std::string_view text);
+    explicit ProfileDocument(std::string text);
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
@@ -47,16 +53,33 @@ class ProfileDocument final {
         std::string text;
         std::string lineBreak;
     };
-    struct SectionRange {
-        std::size_t header;
-        std::size_t end;
+    // A section that was changed, its header first; it stands in for the text from its header up
+    // to end, or, for a section added at the end, for nothing.
+    struct ChangedSection {
+        std::vector<Line> lines;
+        std::size_t end = 0;
+        bool removed = false;
+    };
+    struct Header {
+        std::uint32_t nameHash;
+        std::size_t offset;
+    };
+    // A section as found: a changed one, or one still in the text at offset.
+    struct Found {
+        const ChangedSection* changed = nullptr;
+        std::size_t offset = 0;
     };
 
-    std::optional<SectionRange> findSection(std::string_view section) const;
-    std::optional<std::size_t> findKey(const SectionRange& range, std::string_view key) const;
-    void insertLine(std::size_t at, std::string text);
+    std::optional<Found> find(std::string_view section) const;
+    // The section to change, copied out of the text if it is still there; null when there is none.
+    ChangedSection* changeable(std::string_view section);
+    ChangedSection& copyOut(std::size_t offset);
+    void insertLine(std::vector<Line>& lines, std::size_t at, std::string text) const;
 
-    std::vector<Line> lines_;
+    std::string text_;
+    std::vector<Header> headers_;                    // by name hash, then by place in the text
+    std::map<std::size_t, ChangedSection> changed_;  // sections of text_, by their header's offset
+    std::vector<ChangedSection> added_;
     std::string newLineBreak_ = "\r\n";
 };
 

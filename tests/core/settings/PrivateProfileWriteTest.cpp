@@ -115,6 +115,23 @@ TEST_F(ProfileWrite, TheFirstOfTwoEqualSectionsAndKeysIsTheOneWritten) {
               "[s]\r\nk=changed\r\nk=2\r\nonly_here=5\r\n[S]\r\nk=3\r\nonly_here=4\r\n");
 }
 
+TEST_F(ProfileWrite, RemovingTheFirstOfTwoEqualSectionsMakesTheNextOneTheSection) {
+    WriteFileBytes(path, "[s]\nk=1\n[t]\nk=t\n[ S ]\nk=2\n[s]\nk=3\n");
+    const auto readNow = [&] { return profile.GetPrivateProfileIntA("s", "k", -1, path.c_str()); };
+    EXPECT_EQ(readNow(), 1);
+    write("s", nullptr, nullptr);
+    EXPECT_EQ(readNow(), 2);
+    write("s", "k", "4");
+    write("s", nullptr, nullptr);
+    EXPECT_EQ(readNow(), 3);
+    write("s", nullptr, nullptr);
+    EXPECT_EQ(readNow(), -1);
+    write("s", "k", "5");
+    EXPECT_EQ(readNow(), 5) << "added at the end";
+    ASSERT_TRUE(commit());
+    EXPECT_EQ(ReadFileBytes(path), "[t]\nk=t\n[s]\nk=5\n");
+}
+
 TEST_F(ProfileWrite, AValueEndsAtItsFirstLineBreak) {
     WriteFileBytes(path, "[history_path_text0]\r\npath0=/old\r\npath1=/one\r\n");
     const char* hostile[] = {
