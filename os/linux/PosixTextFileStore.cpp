@@ -15,6 +15,7 @@
 #include <random>
 
 #include "base/Failure.h"
+#include "base/TemporaryName.h"
 
 namespace tarvoline {
 
@@ -35,49 +36,6 @@ constexpr std::time_t kStaleSeconds = 60;
 
 std::string FolderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
-}
-
-bool AllOf(std::string_view text, bool (*accepted)(char)) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), accepted);
-}
-
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// ".<name>.<16 hex digits>.tmp", or the earlier "<name>.<process>-<n>.tmp".
-bool IsTemporaryOf(std::string_view entry, std::string_view name) {
-    constexpr std::string_view kEnd = ".tmp";
-    if (entry.size() <= kEnd.size() || entry.substr(entry.size() - kEnd.size()) != kEnd) {
-        return false;
-    }
-    entry.remove_suffix(kEnd.size());
-    if (entry.size() > name.size() + 2 && entry[0] == '.' && entry.substr(1, name.size()) == name &&
-        entry[name.size() + 1] == '.') {
-        const std::string_view random = entry.substr(name.size() + 2);
-        return random.size() == 16 && AllOf(random, IsHexDigit);
-    }
-    if (entry.size() > name.size() + 1 && entry.substr(0, name.size()) == name &&
-        entry[name.size()] == '.') {
-        const std::string_view numbers = entry.substr(name.size() + 1);
-        const auto dash = numbers.find('-');
-        return dash != std::string_view::npos && AllOf(numbers.substr(0, dash), IsDigit) &&
-               AllOf(numbers.substr(dash + 1), IsDigit);
-    }
-    return false;
-}
-
-std::string RandomHex(std::random_device& random) {
-    const auto high = static_cast<unsigned long long>(random());
-    const auto low = static_cast<unsigned long long>(random());
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx",
-                  ((high & 0xFFFFFFFFULL) << 32) | (low & 0xFFFFFFFFULL));
-    return text;
 }
 
 // An open descriptor, closed when it goes out of scope. A temporary file is removed as well unless
@@ -231,7 +189,7 @@ int PosixTextFileStore::openTemporary(const std::string& folder, const std::stri
                                       std::string& temporaryPath) {
     std::random_device random;
     for (int attempt = 1;; ++attempt) {
-        temporaryPath = folder + "." + name + "." + RandomHex(random) + ".tmp";
+        temporaryPath = folder + TemporaryName(name, random);
         const int fd = calls_.open(temporaryPath.c_str(),
                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST || attempt == 100) {
