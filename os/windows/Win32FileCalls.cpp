@@ -7,6 +7,10 @@ HANDLE Win32FileCalls::createFile(const wchar_t* path, DWORD access, DWORD share
     return ::CreateFileW(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+DWORD Win32FileCalls::getFileAttributes(const wchar_t* path) {
+    return ::GetFileAttributesW(path);
+}
+
 DWORD Win32FileCalls::getFileType(HANDLE file) {
     return ::GetFileType(file);
 }

@@ -161,6 +161,16 @@ void Win32TextFileStore::replace(const std::string& path, std::string_view conte
     const std::size_t folderLength = wide.find_last_of(L"\\/") + 1;
     const std::wstring folder = wide.substr(0, folderLength);
     const std::string name = FromWide(wide.substr(folderLength));
+    // Windows' own profile calls never write a read-only file; users make it so to keep it fixed.
+    const DWORD attributes = calls_.getFileAttributes(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+            Fail(wide, error);
+        }
+    } else if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        Fail(wide, ERROR_ACCESS_DENIED);
+    }
     removeStaleTemporaries(folder, name);
     std::wstring temporaryPath;
     const HANDLE file = createTemporary(folder, name, temporaryPath);

@@ -8,8 +8,8 @@ namespace tarvoline {
 // Files through the wide Win32 calls. A replacement is written to a new temporary file in the
 // same folder, each write checked, flushed to the disk, closed, and moved over the old file with
 // MoveFileExW (replace existing, write through): the move is the one atomic step, so a failure
-// or a crash at any earlier point leaves the old file as it was. A read-only file is never replaced
-// (the move fails). Only a disk file of at most kLargestFile bytes is read.
+// or a crash at any earlier point leaves the old file as it was. A read-only file is never
+// replaced. Only a disk file of at most kLargestFile bytes is read.
 //
 // Temporary files are named ".<name>.<16 hex digits>.tmp" and held open without sharing while they
 // are written; a later save deletes those that killed saves left, and those of the earlier

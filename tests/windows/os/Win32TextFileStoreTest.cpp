@@ -67,7 +67,7 @@ TEST(Win32TextFileStore, WritesATemporaryFileChecksEveryStepThenMovesItOver) {
     SaveRun run;
     ASSERT_TRUE(run.commit());
 
-    std::vector<std::string> expected = {"createFile"};
+    std::vector<std::string> expected = {"getFileAttributes", "createFile"};
     expected.insert(expected.end(), (kNew.size() + 15) / 16, "writeFile");
     expected.insert(expected.end(), {"flushFileBuffers", "closeHandle", "moveFileEx"});
     EXPECT_EQ(run.calls.steps, expected);
@@ -131,7 +131,7 @@ TEST(Win32TextFileStore, ACrashAtAnyStepLeavesTheOldFileAndTheNextSaveWorks) {
         SaveRun run;
         EXPECT_EQ(CrashingSave(run.path, step), DWORD{FailingWin32FileCalls::kCrashed});
         EXPECT_EQ(ReadFileBytes(run.path), kOld);
-        const bool temporaryMade = step > 1;  // after createFile
+        const bool temporaryMade = step > 2;  // after getFileAttributes and createFile
         EXPECT_EQ(Entries(run.folder).size(), temporaryMade ? 2u : 1u)
             << "a crash cleans nothing up";
 

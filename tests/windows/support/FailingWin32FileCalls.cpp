@@ -22,6 +22,11 @@ HANDLE FailingWin32FileCalls::createFile(const wchar_t* path, DWORD access, DWOR
                               : Win32FileCalls::createFile(path, access, share, disposition);
 }
 
+DWORD FailingWin32FileCalls::getFileAttributes(const wchar_t* path) {
+    return step("getFileAttributes") ? INVALID_FILE_ATTRIBUTES
+                                     : Win32FileCalls::getFileAttributes(path);
+}
+
 DWORD FailingWin32FileCalls::getFileType(HANDLE file) {
     return step("getFileType") ? FILE_TYPE_UNKNOWN : Win32FileCalls::getFileType(file);
 }
