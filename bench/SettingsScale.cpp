@@ -1,10 +1,10 @@
 // One start's reading and one end's saving of a settings file, for timing and peak memory from
 // outside, against a bare read and replace of the same bytes:
 //
-//     settings_scale make FILE MIB blank|sections   the fixture: the program's own keys, then
-//                                                   blank lines or one-key sections up to MIB
-//     settings_scale load-save FILE                 LoadSettings and SaveSettings, as the program
-//     settings_scale bare FILE                      read whole, write a new file, flush, rename
+//     settings_scale make FILE blank MIB        the fixture: the program's own keys, then blank
+//     settings_scale make FILE sections COUNT   lines up to MIB, or COUNT one-key sections
+//     settings_scale load-save FILE             LoadSettings and SaveSettings, as the program
+//     settings_scale bare FILE                  read whole, write a new file, flush, rename
 //
 // Exits 0 when it did its work, 1 when not, 2 on wrong arguments.
 
@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "bench/LoadedLayout.h"
 #include "os/linux/PosixFileCalls.h"
@@ -37,19 +38,24 @@ std::string NameOf(const std::string& file) {
     return slash == std::string::npos ? file : file.substr(slash + 1);
 }
 
-int Make(const std::string& file, std::size_t megabytes, const std::string& kind) {
+int Make(const std::string& file, const std::string& kind, std::size_t amount) {
     std::ifstream own(TARVOLINE_FULL_SETTINGS, std::ios::binary);
     std::ostringstream text;
     text << own.rdbuf();
     std::string contents = text.str();
-    const std::size_t size = megabytes * 1024 * 1024;
-    contents.reserve(size + 64);
-    for (int i = 0; contents.size() < size; ++i) {
-        contents +=
-            kind == "blank" ? "\r\n" : "[foreign" + std::to_string(i) + "]\r\nkey=value\r\n";
+    if (kind == "blank") {
+        while (contents.size() + 2 <= amount * 1024 * 1024) {
+            contents += "\r\n";
+        }
+    } else {
+        for (std::size_t i = 0; i < amount; ++i) {
+            contents += "[foreign" + std::to_string(i) + "]\r\nkey=value\r\n";
+        }
     }
-    std::ofstream(file, std::ios::binary) << contents;
-    return std::ifstream(file).good() ? 0 : 1;
+    std::ofstream out(file, std::ios::binary);
+    out << contents;
+    out.close();
+    return out ? 0 : 1;
 }
 
 int LoadSave(const std::string& file) {
@@ -96,8 +102,9 @@ int Bare(const std::string& file) {
 int main(int argc, char** argv) {
     using namespace tarvoline::bench;
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "make" && argc == 5) {
-        return Make(argv[2], std::strtoul(argv[3], nullptr, 10), argv[4]);
+    if (mode == "make" && argc == 5 &&
+        (std::string_view(argv[3]) == "blank" || std::string_view(argv[3]) == "sections")) {
+        return Make(argv[2], argv[3], std::strtoul(argv[4], nullptr, 10));
     }
     if (mode == "load-save" && argc == 3) {
         return LoadSave(argv[2]);
@@ -105,7 +112,9 @@ int main(int argc, char** argv) {
     if (mode == "bare" && argc == 3) {
         return Bare(argv[2]);
     }
-    std::fputs("usage: settings_scale make FILE MIB blank|sections | load-save FILE | bare FILE\n",
-               stderr);
+    std::fputs(
+        "usage: settings_scale make FILE blank MIB | make FILE sections COUNT | load-save FILE | "
+        "bare FILE\n",
+        stderr);
     return 2;
 }
