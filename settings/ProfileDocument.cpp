@@ -44,20 +44,31 @@ std::uint32_t NameHash(std::string_view name) {
     return hash;
 }
 
+// The line's first character that is no blank, or 0 for a blank line. A plain loop, like
+// NextLine's: it runs for every line of the file.
+char FirstNonBlank(std::string_view line) {
+    for (const char c : line) {
+        if (c != ' ' && c != '\t') {
+            return c;
+        }
+    }
+    return 0;
+}
+
 // The name between "[" and "]" (or the end of the line) when the line is a section header.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = TrimBlanks(line);
-    if (line.empty() || line.front() != '[') {
+    if (FirstNonBlank(line) != '[') {
         return std::nullopt;
     }
+    line = TrimBlanks(line);
     line.remove_prefix(1);
     return line.substr(0, line.find(']'));
 }
 
 // Where the "=" of a key line is; nothing for headers, comments and lines without one.
 std::optional<std::size_t> EqualsSign(std::string_view line) {
-    const std::string_view trimmed = TrimBlanks(line);
-    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') {
+    const char first = FirstNonBlank(line);
+    if (first == 0 || first == ';' || first == '[') {
         return std::nullopt;
     }
     const auto equals = line.find('=');
@@ -89,18 +100,35 @@ struct TextLine {
     std::string_view lineBreak;
 };
 
-// The line that starts at `at`; `at` moves on to the start of the next one.
+// The line that starts at `at`; `at` moves on to the start of the next one. A plain loop: a file
+// of millions of short lines spends its time here.
 TextLine NextLine(std::string_view text, std::size_t& at) {
-    const auto end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) {
-        const TextLine line{text.substr(at), {}};
-        at = text.size();
-        return line;
+    const char* const begin = text.data() + at;
+    const char* const last = text.data() + text.size();
+    const char* end = begin;
+    while (end != last && *end != '\r' && *end != '\n') {
+        ++end;
     }
-    const std::size_t breakLength = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-    const TextLine line{text.substr(at, end - at), text.substr(end, breakLength)};
-    at = end + breakLength;
+    const std::size_t length = static_cast<std::size_t>(end - begin);
+    std::size_t breakLength = 0;
+    if (end != last) {
+        breakLength = *end == '\r' && end + 1 != last && end[1] == '\n' ? 2 : 1;
+    }
+    const TextLine line{text.substr(at, length), text.substr(at + length, breakLength)};
+    at += length + breakLength;
     return line;
+}
+
+// The length of the line break at `at` when the line there is empty, else 0: the quick way past
+// the blank lines that may fill a file.
+std::size_t EmptyLineBreak(std::string_view text, std::size_t at) {
+    if (text[at] == '\n') {
+        return 1;
+    }
+    if (text[at] != '\r') {
+        return 0;
+    }
+    return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
 }
 
 }  // namespace
@@ -109,6 +137,10 @@ ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) {
     std::size_t at = 0;
     while (at < text_.size()) {
         const std::size_t offset = at;
+        if (const std::size_t breakLength = EmptyLineBreak(text_, at); breakLength > 0 && at > 0) {
+            at += breakLength;
+            continue;
+        }
         const TextLine line = NextLine(text_, at);
         if (offset == 0 && !line.lineBreak.empty()) {
             newLineBreak_ = line.lineBreak;
@@ -122,7 +154,40 @@ ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) {
                      [](const Header& a, const Header& b) { return a.nameHash < b.nameHash; });
 }
 
-std::optional<ProfileDocument::Found> ProfileDocument::find(std::string_view section) const {
+ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
+    const auto known = sections_.find(offset);
+    if (known != sections_.end()) {
+        return known->second;
+    }
+    Section section;
+    section.begin = offset;
+    std::size_t at = offset;
+    NextLine(text_, at);
+    section.insertAt = at;
+    while (at < text_.size()) {
+        if (const std::size_t breakLength = EmptyLineBreak(text_, at); breakLength > 0) {
+            at += breakLength;
+            continue;
+        }
+        const std::size_t start = at;
+        const std::string_view line = NextLine(text_, at).text;
+        if (SectionName(line)) {
+            at = start;
+            break;
+        }
+        if (const auto equals = EqualsSign(line)) {
+            section.keys.push_back({NameHash(line.substr(0, *equals)), start});
+            section.insertAt = at;
+        }
+    }
+    section.end = at;
+    // Stable, so that keys of one name stay in the file's order and the first one wins.
+    std::stable_sort(section.keys.begin(), section.keys.end(),
+                     [](const KeyLine& a, const KeyLine& b) { return a.nameHash < b.nameHash; });
+    return sections_.emplace(offset, std::move(section)).first->second;
+}
+
+ProfileDocument::Section* ProfileDocument::find(std::string_view section) const {
     const std::uint32_t hash = NameHash(section);
     auto header = std::lower_bound(
         headers_.begin(), headers_.end(), hash,
@@ -132,133 +197,113 @@ std::optional<ProfileDocument::Found> ProfileDocument::find(std::string_view sec
         if (!SameName(*SectionName(NextLine(text_, at).text), section)) {
             continue;
         }
-        const auto changed = changed_.find(header->offset);
-        if (changed == changed_.end()) {
-            return Found{nullptr, header->offset};
-        }
-        if (!changed->second.removed) {
-            return Found{&changed->second, header->offset};
+        Section& found = indexed(header->offset);
+        if (!found.removed) {
+            return &found;
         }
     }
-    for (const ChangedSection& added : added_) {
-        if (!added.removed && SameName(*SectionName(added.lines.front().text), section)) {
-            return Found{&added, 0};
+    for (Section& added : addedSections_) {
+        if (!added.removed && SameName(*SectionName(added.addedHeader), section)) {
+            return &added;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view ProfileDocument::lineText(const Section& section, const FoundKey& key) const {
+    if (key.added != nullptr) {
+        return *key.added;
+    }
+    const auto changed = section.changedLines.find(key.offset);
+    if (changed != section.changedLines.end()) {
+        return *changed->second;
+    }
+    std::size_t at = key.offset;
+    return NextLine(text_, at).text;
+}
+
+std::optional<ProfileDocument::FoundKey> ProfileDocument::findKey(Section& section,
+                                                                  std::string_view key) const {
+    const std::uint32_t hash = NameHash(key);
+    auto line = std::lower_bound(
+        section.keys.begin(), section.keys.end(), hash,
+        [](const KeyLine& entry, std::uint32_t wanted) { return entry.nameHash < wanted; });
+    for (; line != section.keys.end() && line->nameHash == hash; ++line) {
+        const auto changed = section.changedLines.find(line->offset);
+        if (changed != section.changedLines.end() && !changed->second) {
+            continue;
+        }
+        const FoundKey found{line->offset, nullptr};
+        if (IsKeyLine(lineText(section, found), key)) {
+            return found;
+        }
+    }
+    for (std::string& added : section.added) {
+        if (IsKeyLine(added, key)) {
+            return FoundKey{0, &added};
         }
     }
     return std::nullopt;
-}
-
-ProfileDocument::ChangedSection& ProfileDocument::copyOut(std::size_t offset) {
-    ChangedSection section;
-    std::size_t at = offset;
-    while (at < text_.size()) {
-        const std::size_t start = at;
-        const TextLine line = NextLine(text_, at);
-        if (start != offset && SectionName(line.text)) {
-            at = start;
-            break;
-        }
-        section.lines.push_back({std::string(line.text), std::string(line.lineBreak)});
-    }
-    section.end = at;
-    return changed_.emplace(offset, std::move(section)).first->second;
-}
-
-ProfileDocument::ChangedSection* ProfileDocument::changeable(std::string_view section) {
-    const auto found = find(section);
-    if (!found) {
-        return nullptr;
-    }
-    if (found->changed != nullptr) {
-        // find hands out const sections; this document is not const.
-        return const_cast<ChangedSection*>(found->changed);
-    }
-    return &copyOut(found->offset);
 }
 
 std::optional<std::string> ProfileDocument::value(std::string_view section,
                                                   std::string_view key) const {
-    const auto found = find(section);
-    if (!found) {
+    Section* found = find(section);
+    if (found == nullptr) {
         return std::nullopt;
     }
-    if (found->changed != nullptr) {
-        const std::vector<Line>& lines = found->changed->lines;
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            if (IsKeyLine(lines[i].text, key)) {
-                return ValueOf(lines[i].text);
-            }
-        }
+    const auto line = findKey(*found, key);
+    if (!line) {
         return std::nullopt;
     }
-    std::size_t at = found->offset;
-    NextLine(text_, at);
-    while (at < text_.size()) {
-        const std::string_view line = NextLine(text_, at).text;
-        if (SectionName(line)) {
-            break;
-        }
-        if (IsKeyLine(line, key)) {
-            return ValueOf(line);
-        }
-    }
-    return std::nullopt;
-}
-
-void ProfileDocument::insertLine(std::vector<Line>& lines, std::size_t at, std::string text) const {
-    // The line before the new one may be a last line without a break.
-    if (at > 0 && lines[at - 1].lineBreak.empty()) {
-        lines[at - 1].lineBreak = newLineBreak_;
-    }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
-                 Line{std::move(text), newLineBreak_});
+    return ValueOf(lineText(*found, *line));
 }
 
 void ProfileDocument::setValue(std::string_view section, std::string_view key,
                                std::string_view value) {
-    ChangedSection* changed = changeable(section);
-    if (changed == nullptr) {
-        ChangedSection added;
-        insertLine(added.lines, 0, "[" + std::string(section) + "]");
-        insertLine(added.lines, 1, std::string(key) + "=" + std::string(value));
-        added_.push_back(std::move(added));
+    Section* found = find(section);
+    if (found == nullptr) {
+        Section added;
+        added.addedHeader = "[" + std::string(section) + "]";
+        added.added.push_back(std::string(key) + "=" + std::string(value));
+        addedSections_.push_back(std::move(added));
         return;
     }
-    std::vector<Line>& lines = changed->lines;
-    std::size_t after = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        std::string& text = lines[i].text;
-        if (IsKeyLine(text, key)) {
-            const auto valueStart = text.find_first_not_of(kBlanks, *EqualsSign(text) + 1);
-            text.replace(valueStart == std::string::npos ? text.size() : valueStart,
-                         std::string::npos, value);
-            return;
-        }
-        if (EqualsSign(text)) {
-            after = i;
-        }
+    const auto line = findKey(*found, key);
+    if (!line) {
+        found->added.push_back(std::string(key) + "=" + std::string(value));
+        return;
     }
-    insertLine(lines, after + 1, std::string(key) + "=" + std::string(value));
+    std::string text(lineText(*found, *line));
+    const auto valueStart = text.find_first_not_of(kBlanks, *EqualsSign(text) + 1);
+    text.replace(valueStart == std::string::npos ? text.size() : valueStart, std::string::npos,
+                 value);
+    if (line->added != nullptr) {
+        *line->added = std::move(text);
+    } else {
+        found->changedLines[line->offset] = std::move(text);
+    }
 }
 
 void ProfileDocument::removeKey(std::string_view section, std::string_view key) {
-    ChangedSection* changed = changeable(section);
-    if (changed == nullptr) {
+    Section* found = find(section);
+    if (found == nullptr) {
         return;
     }
-    std::vector<Line>& lines = changed->lines;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (IsKeyLine(lines[i].text, key)) {
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
+    const auto line = findKey(*found, key);
+    if (!line) {
+        return;
+    }
+    if (line->added != nullptr) {
+        found->added.erase(found->added.begin() + (line->added - found->added.data()));
+    } else {
+        found->changedLines[line->offset] = std::nullopt;
     }
 }
 
 void ProfileDocument::removeSection(std::string_view section) {
-    if (ChangedSection* changed = changeable(section)) {
-        changed->lines.clear();
-        changed->removed = true;
+    if (Section* found = find(section)) {
+        found->removed = true;
     }
 }
 
@@ -269,31 +314,48 @@ std::string ProfileDocument::storedForm(std::string_view value) {
     return "\"" + std::string(value) + "\"";
 }
 
-std::string ProfileDocument::text() const {
-    const auto append = [](std::string& out, const ChangedSection& section) {
-        for (const Line& line : section.lines) {
-            out += line.text;
-            out += line.lineBreak;
-        }
-    };
-    std::string out;
-    out.reserve(text_.size());
-    std::size_t at = 0;
-    for (const auto& [offset, section] : changed_) {
-        out.append(text_, at, offset - at);
-        append(out, section);
-        at = section.end;
-    }
-    out.append(text_, at);
-    for (const ChangedSection& section : added_) {
-        if (section.removed) {
-            continue;
-        }
-        // The file's last line may have no break.
+void ProfileDocument::appendAdded(std::string& out, const std::vector<std::string>& lines) const {
+    for (const std::string& line : lines) {
+        // The line before the new one may be a last line without a break.
         if (!out.empty() && out.back() != '\n' && out.back() != '\r') {
             out += newLineBreak_;
         }
-        append(out, section);
+        out += line;
+        out += newLineBreak_;
+    }
+}
+
+std::string ProfileDocument::text() const {
+    std::string out;
+    out.reserve(text_.size());
+    std::size_t at = 0;
+    for (const auto& [offset, section] : sections_) {
+        out.append(text_, at, offset - at);
+        if (section.removed) {
+            at = section.end;
+            continue;
+        }
+        at = offset;
+        for (const auto& [lineOffset, changed] : section.changedLines) {
+            out.append(text_, at, lineOffset - at);
+            at = lineOffset;
+            const TextLine line = NextLine(text_, at);
+            if (changed) {
+                out += *changed;
+                out += line.lineBreak;
+            }
+        }
+        out.append(text_, at, section.insertAt - at);
+        at = section.insertAt;
+        appendAdded(out, section.added);
+    }
+    out.append(text_, at);
+    for (const Section& section : addedSections_) {
+        if (section.removed) {
+            continue;
+        }
+        appendAdded(out, {section.addedHeader});
+        appendAdded(out, section.added);
     }
     return out;
 }

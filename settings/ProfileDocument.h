@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,9 +20,10 @@ namespace tarvoline {
 // them. A value loses the spaces and tabs around it and then one pair of matching quotes. Only
 // the first section of a name is consulted, and in it the first key of a name.
 //
-// The sections are found through an index of their headers made in one pass, so a look-up reads
-// only the lines of its own section, however many other sections the file holds. A section is
-// copied out as lines only when it is changed; the text of every other section stays one piece.
+// The sections are found through an index of their headers made in one pass, and a section's
+// keys through an index of its key lines made when it is first looked into, so a look-up costs
+// the same however many lines and sections the file holds. Changes are kept beside the text as
+// replaced or removed lines and added lines; the text itself is never copied until it is written.
 class ProfileDocument final {
   public:
     // The empty document of a file that does not exist yet; lines added to it end in CRLF.
@@ -49,37 +51,46 @@ class ProfileDocument final {
     static std::string storedForm(std::string_view value);
 
   private:
-    struct Line {
-        std::string text;
-        std::string lineBreak;
+    struct KeyLine {
+        std::uint32_t nameHash;
+        std::size_t offset;
     };
-    // A section that was changed, its header first; it stands in for the text from its header up
-    // to end, or, for a section added at the end, for nothing.
-    struct ChangedSection {
-        std::vector<Line> lines;
+    // A section that was looked into: where it is in the text (nothing for one added at the end of
+    // the file), its key lines by name hash then by place, and its changes.
+    struct Section {
+        std::size_t begin = 0;
         std::size_t end = 0;
+        // Just after the last key line, or after the header: where added keys go.
+        std::size_t insertAt = 0;
+        std::vector<KeyLine> keys;
+        // By the line's offset: its new text without the line break, or nothing once removed.
+        std::map<std::size_t, std::optional<std::string>> changedLines;
+        std::vector<std::string> added;  // lines without their line break
+        std::string addedHeader;
         bool removed = false;
     };
     struct Header {
         std::uint32_t nameHash;
         std::size_t offset;
     };
-    // A section as found: a changed one, or one still in the text at offset.
-    struct Found {
-        const ChangedSection* changed = nullptr;
+    // A key found in a section: a line of the text at offset, or an added line.
+    struct FoundKey {
         std::size_t offset = 0;
+        std::string* added = nullptr;
     };
 
-    std::optional<Found> find(std::string_view section) const;
-    // The section to change, copied out of the text if it is still there; null when there is none.
-    ChangedSection* changeable(std::string_view section);
-    ChangedSection& copyOut(std::size_t offset);
-    void insertLine(std::vector<Line>& lines, std::size_t at, std::string text) const;
+    Section* find(std::string_view section) const;
+    Section& indexed(std::size_t offset) const;
+    std::optional<FoundKey> findKey(Section& section, std::string_view key) const;
+    std::string_view lineText(const Section& section, const FoundKey& key) const;
+    void appendAdded(std::string& out, const std::vector<std::string>& lines) const;
 
     std::string text_;
-    std::vector<Header> headers_;                    // by name hash, then by place in the text
-    std::map<std::size_t, ChangedSection> changed_;  // sections of text_, by their header's offset
-    std::vector<ChangedSection> added_;
+    std::vector<Header> headers_;  // by name hash, then by place in the text
+    // Sections of text_ looked into so far, by their header's offset; filled by look-ups too.
+    mutable std::map<std::size_t, Section> sections_;
+    // Sections added at the end; a deque keeps them in place as more are added.
+    mutable std::deque<Section> addedSections_;
     std::string newLineBreak_ = "\r\n";
 };
 
