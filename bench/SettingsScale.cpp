@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 
-#include "bench/LoadedLayout.h"
 #include "os/linux/PosixFileCalls.h"
 #include "os/linux/PosixTextFileStore.h"
 #include "settings/APIDec.h"
@@ -64,10 +63,8 @@ int LoadSave(const std::string& file) {
     PrivateProfile profile(store);
     test::FolderSettingsLocation location(FolderOf(file));
     EditIni settings(profile, location);
-    FrmMainControls form;
-    LoadLayout(form);
-    settings.LoadSettings(NameOf(file), form);
-    return settings.SaveSettings(NameOf(file), form) ? 0 : 1;
+    const StoredSettings stored = settings.LoadSettings(NameOf(file));
+    return settings.SaveSettings(NameOf(file), stored) ? 0 : 1;
 }
 
 int Bare(const std::string& file) {

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kEnter = 13;
 
-std::string WithSeparator(std::string path) {
-    if (!EndsWith(path, kPathSeparator)) {
-        path += kPathSeparator;
-    }
-    return path;
-}
-
 }  // namespace
 
 FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services)
@@ -77,7 +70,7 @@ FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services
         }
     };
     Dir1.onOpenFailed = [this](const std::string& folder, const Failure&) {
-        showInvalidAddress(WithSeparator(folder));
+        showInvalidAddress(WithTrailingSeparator(folder));
     };
     cmdDesktop.onClick = [this] { moveToDesktop(); };
     cmdOpen.onClick = [this] { handBack(); };
@@ -111,12 +104,12 @@ void FrmDirSearch::initialize() {
 }
 
 bool FrmDirSearch::CheckFolderExists(std::string& p) {
-    p = WithSeparator(p);
+    p = WithTrailingSeparator(p);
     if (services_.fileSystem.isFolder(absolute(p))) {
         return true;
     }
-    services_.messageBoxes.show(
-        {"'" + p + " は存在しません", MessageButtons::OkCancel, MessageIcon::Stop});
+    services_.messageBoxes.show({MessageKind::PickerFolderMissing, "'" + p + " は存在しません",
+                                 MessageButtons::OkCancel, MessageIcon::Stop});
     return false;
 }
 
@@ -133,7 +126,7 @@ void FrmDirSearch::MoveToAddress(std::string p) {
 void FrmDirSearch::CopyFolderToAddress() {
     // The folder goes over as the list names it: a name may end with spaces on this system, so
     // trimming before the separator would name another folder.
-    cmbPath.setText(WithSeparator(Dir1.path()));
+    cmbPath.setText(WithTrailingSeparator(Dir1.path()));
 }
 
 void FrmDirSearch::chooseDrive() {
@@ -144,7 +137,8 @@ void FrmDirSearch::chooseDrive() {
             break;
         } catch (const Failure& failure) {
             const MessageAnswer answer = services_.messageBoxes.show(
-                {failure.what(), MessageButtons::RetryCancel, MessageIcon::Information});
+                {MessageKind::DriveUnavailable, failure.what(), MessageButtons::RetryCancel,
+                 MessageIcon::Information});
             if (answer != MessageAnswer::Retry) {
                 break;
             }
@@ -165,7 +159,7 @@ void FrmDirSearch::moveToDesktop() {
 }
 
 void FrmDirSearch::handBack() {
-    const std::string p = WithSeparator(Dir1.path());
+    const std::string p = WithTrailingSeparator(Dir1.path());
     main_.cmbPath(main_.cmdIdx).setText(Trim(p));
     AddRecentPath(main_, p);
     close();
@@ -188,7 +182,8 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
 }
 
 void FrmDirSearch::showInvalidAddress(const std::string& p) {
-    services_.messageBoxes.show({"指定アドレスが無効です\r\n'" + p + "'"});
+    services_.messageBoxes.show(
+        {MessageKind::InvalidAddress, "指定アドレスが無効です\r\n'" + p + "'"});
 }
 
 }  // namespace tarvoline
