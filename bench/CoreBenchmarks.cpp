@@ -54,9 +54,7 @@ void NameComposition(benchmark::State& state) {
             break;
         case 1:  // thirty days ago, year-month-day with "-"
             options.dateChoice = DateChoice::DaysBefore;
-            // Not the literal "30": GCC 12 at -O2 then reports the short string as maybe
-            // uninitialised, and the Release build of the benchmarks fails.
-            options.dayCount = std::to_string(30);
+            options.dayCount = std::string("30");
             options.separate.ymd = true;
             break;
         default:  // date and time, "_" in every place

@@ -106,7 +106,7 @@ calls_total() {
     local trace=$1
     shift
     strace -f -c -o "$trace" "$@" | cat >/dev/null
-    awk '$NF == "total" { print $3 }' "$trace"
+    awk '$NF == "total" { print $4 }' "$trace"
 }
 mkdir -p "$scratch/folders/ours" "$scratch/folders/reference"
 ours_calls=$(calls_total "$scratch/ours.strace" "$tarvoline" create --numbers 1-999 \
