@@ -79,7 +79,14 @@ void RunCreateCommand(FrmMainControls& form, const EngineServices& services,
             for (const Slot& slot : slots) {
                 // A numbered run makes no single folder to show; only a stale state could ask.
                 if (slot.made && !slot.pathToOpen.empty()) {
-                    services.fileManager.open(slot.pathToOpen);
+                    try {
+                        services.fileManager.open(slot.pathToOpen);
+                    } catch (const Failure& failure) {
+                        // The folder was made: the message names it, not the row last handled.
+                        services.messageBoxes.show(
+                            {OpenFailedMessage(slot.pathToOpen, failure.what())});
+                        return;
+                    }
                 }
             }
         }

@@ -50,6 +50,14 @@ std::string CreationFailedMessage(std::string_view dirpath) {
     return text;
 }
 
+std::string OpenFailedMessage(std::string_view folder, std::string_view reason) {
+    std::string text = "作成したフォルダを開けませんでした\r\n'";
+    text += folder;
+    text += "'\r\n";
+    text += reason;
+    return text;
+}
+
 // Each text ends in its own fixed words (or, for the failure, begins with them), so no path can
 // make one message pass for another.
 bool IsConfirmationMessage(std::string_view text) {

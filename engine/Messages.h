@@ -18,6 +18,10 @@ std::string NoDayCountMessage();
 // The error path's message: the fixed text, CR LF, then the base folder being handled.
 std::string CreationFailedMessage(std::string_view dirpath);
 
+// A made folder that could not be shown: the fixed text, CR LF, the folder, CR LF, and what
+// the system said.
+std::string OpenFailedMessage(std::string_view folder, std::string_view reason);
+
 // True for the question asked before a base folder is handled, single or numbered.
 bool IsConfirmationMessage(std::string_view text);
 // True for the error path's message.

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <unistd.h>
+
+#include "os/linux/BusNotices.h"
+#include "os/linux/DesktopFileManager.h"
 #include "os/linux/FlockSingleInstance.h"
 #include "os/linux/LinuxProcessFolders.h"
 #include "os/linux/MountTableDrives.h"
+#include "os/linux/PerUserActions.h"
 #include "os/linux/PosixFileCalls.h"
 #include "os/linux/PosixFileSystem.h"
 #include "os/linux/PosixFolderLister.h"
@@ -19,7 +24,9 @@ namespace tarvoline {
 struct SystemServices {
     PosixFileSystem fileSystem;
     SystemClock clock;
-    XdgOpenFileManager fileManager;
+    XdgOpenFileManager xdgOpen;
+    DesktopFileManager fileManager{xdgOpen};
+    BusNotices notices;
     XdgDesktopFolder desktopFolder = XdgDesktopFolder::fromEnvironment();
     FlockSingleInstance singleInstance;
     PosixFileCalls fileCalls;
@@ -28,6 +35,19 @@ struct SystemServices {
     PosixFolderLister folderLister;
     LinuxProcessFolders processFolders;
     MountTableDrives drives = MountTableDrives::fromEnvironment(processFolders);
+
+    // A run that has no terminal to write to (started from a file manager) tells its outcome
+    // in a desktop notice as well.
+    DesktopNotices* noticesForARunWithoutTerminal() {
+        return ::isatty(STDIN_FILENO) || ::isatty(STDERR_FILENO) ? nullptr : &notices;
+    }
+
+    // "Create a dated folder here" for the file managers that keep actions per user, running
+    // this very program.
+    std::vector<std::string> setUpFileManagers(bool remove) {
+        const PerUserActionFiles files = PerUserActionFiles::fromEnvironment();
+        return remove ? RemovePerUserActions(files) : AddPerUserActions(files, RunningProgram());
+    }
 
     // The toolkit's own activation is the system's here.
     WindowActivation* windowActivation() { return nullptr; }
