@@ -4,10 +4,12 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
+#include "toolkit/qt/ComeForwardWatch.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/GraphicalSession.h"
 #include "toolkit/qt/JapaneseFonts.h"
@@ -60,6 +62,8 @@ int RunWindow(int argc, char* argv[]) {
           messageBoxes, system.desktopFolder},
          dialogs});
     if (!form.Initialize()) {
+        // Another copy runs: its window comes forward instead, and this one just ends.
+        system.askRunningCopyToComeForward();
         return 0;
     }
 
@@ -67,6 +71,8 @@ int RunWindow(int argc, char* argv[]) {
     foreground.setWindow(window);
     dialogs.setOwner(window);
     SessionEnd sessionEnd([&form] { form.raiseUnload(); });
+    const std::unique_ptr<ComeForwardRequests> comeForwardRequests = system.comeForwardRequests();
+    ComeForwardWatch comeForward(*comeForwardRequests, window);
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&form] { form.ClockTick(); });
     clock.start(1000);

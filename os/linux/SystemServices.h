@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "os/linux/BusNotices.h"
+#include "os/linux/ComeForwardSocket.h"
 #include "os/linux/DesktopFileManager.h"
 #include "os/linux/FlockSingleInstance.h"
 #include "os/linux/LinuxProcessFolders.h"
@@ -47,6 +51,22 @@ struct SystemServices {
     std::vector<std::string> setUpFileManagers(bool remove) {
         const PerUserActionFiles files = PerUserActionFiles::fromEnvironment();
         return remove ? RemovePerUserActions(files) : AddPerUserActions(files, RunningProgram());
+    }
+
+    // After the window's claim was refused: the running copy is asked to bring its window to the
+    // front, handed what the desktop gave this start to take the focus with (Wayland's
+    // activation token, else the X11 startup id).
+    void askRunningCopyToComeForward() {
+        const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
+        if (token == nullptr) {
+            token = std::getenv("DESKTOP_STARTUP_ID");
+        }
+        ComeForwardSocket::ask(singleInstance.lockFolder(), token != nullptr ? token : "");
+    }
+
+    // After the window's claim succeeded: the requests of later starts, beside the lock.
+    std::unique_ptr<ComeForwardRequests> comeForwardRequests() {
+        return std::make_unique<ComeForwardSocket>(singleInstance.lockFolder());
     }
 
     // The toolkit's own activation is the system's here.
