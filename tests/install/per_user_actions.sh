@@ -57,6 +57,7 @@ diff <(grep -v "^<?xml\|actions>" "$work/uca.before") \
 
 script="$XDG_DATA_HOME/nautilus/scripts/日付フォルダをここに作成"
 [ -x "$script" ] || fail "the Nautilus script is not executable"
+shellcheck "$script" || fail "the Nautilus script does not pass shellcheck"
 # Nautilus: in the folder shown with nothing selected, then with a selected folder.
 mkdir -p "$work/shown 作業" "$work/parent/selected folder"
 (cd "$work/shown 作業" && "$script" </dev/null >/dev/null)
