@@ -60,6 +60,6 @@ kill -0 "$first" 2>/dev/null || fail "the first copy ended"
 cmp -s "$work/Tarvoline.ini" "$work/settings.before" || fail "the settings file changed"
 [ "$(stat -c %Y "$work/Tarvoline.ini")" = "$(stat -c %Y "$work/settings.before")" ] ||
     fail "the settings file was written"
-leftovers=$(find "$work" "$XDG_CONFIG_HOME" -name 'Tarvoline.ini?*')
+leftovers=$(find "$work" "$XDG_CONFIG_HOME" -name '*Tarvoline.ini?*')
 [ -z "$leftovers" ] || fail "a save was begun: $leftovers"
 echo "second start: window $window asked the window manager to activate it; status 0, settings untouched"
