@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
@@ -34,6 +35,7 @@ int RunWindow(int argc, char* argv[]) {
             stderr);
         return 1;
     }
+    const std::string activationToken = SystemServices::activationToken();
     QApplication application(argc, argv);
     UseJapaneseFonts();
     LoadQtJapaneseTranslation(application);
@@ -63,7 +65,7 @@ int RunWindow(int argc, char* argv[]) {
          dialogs});
     if (!form.Initialize()) {
         // Another copy runs: its window comes forward instead, and this one just ends.
-        system.askRunningCopyToComeForward();
+        system.askRunningCopyToComeForward(activationToken);
         return 0;
     }
 

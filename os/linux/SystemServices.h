@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "os/linux/BusNotices.h"
 #include "os/linux/ComeForwardSocket.h"
@@ -53,15 +54,21 @@ struct SystemServices {
         return remove ? RemovePerUserActions(files) : AddPerUserActions(files, RunningProgram());
     }
 
-    // After the window's claim was refused: the running copy is asked to bring its window to the
-    // front, handed what the desktop gave this start to take the focus with (Wayland's
-    // activation token, else the X11 startup id).
-    void askRunningCopyToComeForward() {
+    // What the desktop gave this start to take the focus with: Wayland's activation token, else
+    // the X11 startup id. Read before the toolkit starts, which takes both out of the
+    // environment.
+    static std::string activationToken() {
         const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
         if (token == nullptr) {
             token = std::getenv("DESKTOP_STARTUP_ID");
         }
-        ComeForwardSocket::ask(singleInstance.lockFolder(), token != nullptr ? token : "");
+        return token != nullptr ? token : "";
+    }
+
+    // After the window's claim was refused: the running copy is asked to bring its window to the
+    // front, handed this start's activation token.
+    void askRunningCopyToComeForward(const std::string& activationToken) {
+        ComeForwardSocket::ask(singleInstance.lockFolder(), activationToken);
     }
 
     // After the window's claim succeeded: the requests of later starts, beside the lock.
