@@ -52,21 +52,20 @@ TEST_F(DesktopBusTest, WithoutFileManagerAndXdgOpenTheMessageNamesTheMadeFolder)
     DesktopFileManager opener(missing);
     const EngineServices real{fileSystem, clock, boxes, opener, desktop};
     temp.make("a");
-    form.cmbPath(0).setText(temp.base() + "a");
-    int finished = 0;
+    rows[0].text = temp.base() + "a";
     for (const bool withBus : {true, false}) {
         if (!withBus) {
             ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
             fs::remove(temp.path() / "a" / "20040301");
         }
-        boxes.then(MessageAnswer::Ok).then(MessageAnswer::Ok);
-        RunCreateCommand(form, real, [&finished] { ++finished; });
+        boxes.then(MessageAnswer::Ok);
+        const CreateOutcome outcome = RunCreateCommand(request, real);
+        EXPECT_EQ(outcome.end, CreateEnd::Failed) << withBus;
         EXPECT_EQ(boxes.texts().back(), "作成したフォルダを開けませんでした\r\n'" + temp.base() +
                                             "a/20040301'\r\n/nonexistent/xdg-open: No such "
                                             "file or directory")
             << withBus;
     }
-    EXPECT_EQ(finished, 0);
     EXPECT_THAT(other.calls(), IsEmpty());
 }
 
