@@ -52,8 +52,8 @@ MessageRequest CreationFailedMessage(std::string_view dirpath) {
 }
 
 MessageRequest OpenFailedMessage(std::string_view folder, std::string_view reason) {
-    return {MessageKind::OpenFailed, "作成したフォルダを開けませんでした\r\n'" + std::string(folder) +
-                                         "'\r\n" + std::string(reason)};
+    return {MessageKind::OpenFailed, "作成したフォルダを開けませんでした\r\n'" +
+                                         std::string(folder) + "'\r\n" + std::string(reason)};
 }
 
 }  // namespace tarvoline
