@@ -126,6 +126,12 @@ class FrmMainInputTest : public QObject {
         ClickAt(Find<QCheckBox>(*run.window, "chkAutoNum"), 150);
         QCOMPARE(run.form->chkKugiriYMD.value(), 1);
         QCOMPARE(run.form->chkAutoNum.value(), 1);
+        // A second click on the same box 150 ms later is a double click to Qt; it toggles too.
+        ClickAt(Find<QCheckBox>(*run.window, "chkKugiriYMD"), 1000);
+        QCOMPARE(run.form->chkKugiriYMD.value(), 0);
+        ClickAt(Find<QCheckBox>(*run.window, "chkKugiriYMD"), 150);
+        QCOMPARE(run.form->chkKugiriYMD.value(), 1);
+        QVERIFY(Find<QCheckBox>(*run.window, "chkKugiriYMD").isChecked());
 
         // 時・分・秒 ticks 日付・時間 by its rule; a click on that box 0.3 s later takes the tick
         // away again, so the box ends as it began although both clicks counted.
