@@ -69,7 +69,9 @@ int RunWindow(int argc, char* argv[]) {
          {system.fileSystem, system.folderLister, system.drives, system.processFolders,
           messageBoxes, system.desktopFolder},
          dialogs});
-    if (!form.Initialize()) {
+    // The start, the session's end and the clock call the model too, through the same barrier.
+    ModelCalls outsideCalls;
+    if (!outsideCalls.run([&form] { return form.Initialize(); })) {
         // Another copy runs: its window comes forward instead, and this one just ends.
         system.askRunningCopyToComeForward(activationToken);
         return 0;
@@ -78,8 +80,6 @@ int RunWindow(int argc, char* argv[]) {
     FormWindow window(form);
     foreground.setWindow(window);
     dialogs.setOwner(window);
-    // The session's end and the clock call the model too, through the same barrier.
-    ModelCalls outsideCalls;
     SessionEnd sessionEnd([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });
     const std::unique_ptr<ComeForwardRequests> comeForwardRequests = system.comeForwardRequests();
     ComeForwardWatch comeForward(*comeForwardRequests, window);
