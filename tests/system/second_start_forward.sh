@@ -16,9 +16,10 @@ fail() {
     exit 1
 }
 
-# Waits up to five seconds for a command to succeed.
+# Waits up to twenty seconds for a command to succeed: a loaded machine and the sanitizers make
+# a start slow.
 wait_for() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         "$@" && return 0
         sleep 0.1
     done
@@ -49,7 +50,7 @@ wait_for test -S "$XDG_RUNTIME_DIR/tarvoline.come-forward" || fail "the first co
 before=$(wc -l <"$work/wm.log")
 
 status=0
-timeout 10 "$work/tarvoline" >"$work/second.out" 2>&1 || status=$?
+timeout 20 "$work/tarvoline" >"$work/second.out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "the second copy ended with $status: $(cat "$work/second.out")"
 asked() {
     tail -n +"$((before + 1))" "$work/wm.log" | grep -q "^activate $window source 1$"
