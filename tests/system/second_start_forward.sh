@@ -50,8 +50,9 @@ wait_for test -S "$XDG_RUNTIME_DIR/tarvoline.come-forward" || fail "the first co
 before=$(wc -l <"$work/wm.log")
 
 status=0
-timeout 20 strace -f -qq -e trace=open,openat,openat2 -o "$work/second.trace" \
-    "$work/tarvoline" >"$work/second.out" 2>&1 || status=$?
+# Traced, the sanitizers' leak check cannot run (it refuses to work under ptrace).
+ASAN_OPTIONS=detect_leaks=0 timeout 20 strace -f -qq -e trace=open,openat,openat2 \
+    -o "$work/second.trace" "$work/tarvoline" >"$work/second.out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "the second copy ended with $status: $(cat "$work/second.out")"
 asked() {
     tail -n +"$((before + 1))" "$work/wm.log" | grep -q "^activate $window source 1$"
