@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "cli/CommandLine.h"
 #include "cli/CreateRun.h"
 #include "cli/Usage.h"
@@ -43,6 +44,9 @@ int RunCommandLine(int argc, const char* const argv[]) {
     switch (line.kind) {
         case CommandLine::Kind::Help:
             std::cout << Usage();
+            return Code(ExitCode::Done);
+        case CommandLine::Kind::Version:
+            std::cout << "tarvoline " << TARVOLINE_VERSION << '\n';
             return Code(ExitCode::Done);
         case CommandLine::Kind::Error:
             std::cerr << "tarvoline: " << line.error << '\n';

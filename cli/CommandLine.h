@@ -9,7 +9,7 @@ namespace tarvoline {
 
 // What the words after the program's name ask for.
 struct CommandLine {
-    enum class Kind { Help, Create, Error };
+    enum class Kind { Help, Version, Create, Error };
     Kind kind = Kind::Error;
     CreateOptions options;
     // For Kind::Error: one line saying what is wrong, without a line break.

@@ -6,6 +6,7 @@ std::string_view Usage() {
     return R"(Usage: tarvoline
        tarvoline create [OPTION...] [DIR...]
        tarvoline --help
+       tarvoline --version
 
 Without arguments, Tarvoline opens its window.
 
