@@ -15,7 +15,7 @@ if(NOT result EQUAL 0 OR NOT usage MATCHES "^Usage: tarvoline\n")
     message(FATAL_ERROR "the installed program did not print its usage: ${result}")
 endif()
 
-foreach(entry tarvoline.desktop tarvoline-create-here.desktop)
+foreach(entry io.github.tarvoline.tarvoline.desktop tarvoline-create-here.desktop)
     set(installed ${PREFIX}/share/applications/${entry})
     if(NOT EXISTS ${installed})
         message(FATAL_ERROR "not installed: ${installed}")
@@ -64,8 +64,12 @@ foreach(size ${ICON_SIZES})
     endif()
 endforeach()
 expect_installed(${SOURCE_DIR}/app/icons/tarvoline.svg ${icons}/scalable/apps/tarvoline.svg)
-expect_installed(${SOURCE_DIR}/desktop/io.github.tarvoline.Tarvoline.metainfo.xml
-    ${PREFIX}/share/metainfo/io.github.tarvoline.Tarvoline.metainfo.xml)
+expect_installed(${BUILD_DIR}/desktop/io.github.tarvoline.tarvoline.metainfo.xml
+    ${PREFIX}/share/metainfo/io.github.tarvoline.tarvoline.metainfo.xml)
+expect_installed(${BUILD_DIR}/docs/tarvoline.1.gz ${PREFIX}/share/man/man1/tarvoline.1.gz)
+expect_installed(${SOURCE_DIR}/completion/tarvoline.bash
+    ${PREFIX}/share/bash-completion/completions/tarvoline)
+expect_installed(${BUILD_DIR}/debian-doc/copyright ${PREFIX}/share/doc/tarvoline/copyright)
 
 # The software-centre entry where it is installed: it finds its desktop entry there.
 execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${PREFIX}
