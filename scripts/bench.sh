@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh strace xvfb xauth
-build=build-bench
+scripts/install-deps.sh bench
+build="build-bench"
 runs=${BENCH_RUNS:-101}
 warmup=${BENCH_WARMUP:-3}
 

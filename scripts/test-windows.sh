@@ -48,7 +48,7 @@ fi
 
 build="$root/tarvoline"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Debug \
-    -DTARVOLINE_WITH_QT=OFF -DCMAKE_FIND_ROOT_PATH="$gtest" >/dev/null
+    -DTARVOLINE_WITH_QT=OFF -DTARVOLINE_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$gtest" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 passed=0
