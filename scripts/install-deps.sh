@@ -12,14 +12,15 @@
 # Usage: install-deps.sh [GROUP...] [PACKAGE...]
 set -eu
 
+# xdg-utils opens a new folder in the file manager when no file manager answers on the bus.
 build="cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-fonts-ipafont-gothic"
+fonts-ipafont-gothic libdbus-1-dev xdg-utils"
 fuzz="clang libclang-rt-14-dev"
 icons="librsvg2-bin"
 package="dpkg-dev"
 # make test also builds the package and lints it, and checks the icon and every script.
 test="$build $fuzz $icons $package libgtest-dev libgmock-dev desktop-file-utils appstream lintian
-mandoc shellcheck clang-format bash-completion git"
+mandoc shellcheck clang-format bash-completion git libglib2.0-bin dbus-daemon"
 bench="$build libbenchmark-dev strace xvfb xauth"
 windows="g++-mingw-w64-x86-64-posix wine wine64 googletest locales"
 
