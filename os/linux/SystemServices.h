@@ -6,6 +6,7 @@
 #include "os/linux/PosixFileCalls.h"
 #include "os/linux/PosixFileSystem.h"
 #include "os/linux/PosixFolderLister.h"
+#include "os/linux/PosixHomeFolder.h"
 #include "os/linux/PosixTextFileStore.h"
 #include "os/linux/SystemClock.h"
 #include "os/linux/XdgDesktopFolder.h"
@@ -21,6 +22,7 @@ struct SystemServices {
     SystemClock clock;
     XdgOpenFileManager fileManager;
     XdgDesktopFolder desktopFolder = XdgDesktopFolder::fromEnvironment();
+    PosixHomeFolder homeFolder;
     FlockSingleInstance singleInstance;
     PosixFileCalls fileCalls;
     PosixTextFileStore settingsStore{fileCalls};
