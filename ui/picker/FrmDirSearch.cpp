@@ -94,8 +94,8 @@ void FrmDirSearch::initialize() {
         try {
             exists = CheckFolderExists(p);
         } catch (const Failure&) {
-            // The row's folder could not even be checked; the dialog opens in the program's
-            // folder all the same, as for a folder that does not exist.
+            // The row's folder could not even be checked; the dialog opens in its start folder
+            // all the same, as for a folder that does not exist.
             showInvalidAddress(p);
         }
         if (exists) {
@@ -104,8 +104,8 @@ void FrmDirSearch::initialize() {
             return;
         }
     }
-    // An unknown program folder leaves the address empty, which moves to the root.
-    p = Trim(services_.processFolders.programFolder().value_or(std::string()));
+    // An unknown start folder leaves the address empty, which moves to the root.
+    p = Trim(services_.processFolders.startFolder().value_or(std::string()));
     cmbPath.setText(p);
     MoveToAddress(p);
 }

@@ -81,6 +81,21 @@ TEST_F(PickerFixture, MissingRowFolderIsReportedThenTheProgramsFolderOpensWhatev
     }
 }
 
+TEST_F(PickerFixture, AnInstalledCopyOpensAtHomeWhereAPortableOneOpensInItsFolder) {
+    const std::string home = temp.make("home").string();
+    FixedProcessFolders installed(at("work"), at("app"), home);
+    const PickerServices installedServices{fileSystem, lister, drives, installed, boxes, desktop};
+    boxes.script.then(MessageAnswer::Ok);
+    main.cmdIdx = kRow;
+    for (const std::string& row : {std::string(), at("missing")}) {
+        main.cmbPath(kRow).setText(row);
+        const FrmDirSearch dialog(main, installedServices);
+        EXPECT_EQ(dialog.Dir1.path(), home) << row;
+        EXPECT_EQ(dialog.cmbPath.text(), home) << row;
+    }
+    EXPECT_THAT(texts(), ElementsAre("'" + at("missing") + sep + " は存在しません"));
+}
+
 TEST_F(PickerFixture, ExistingRowFolderOpensThere) {
     temp.make("usb/photos");
     struct Case {
