@@ -30,8 +30,10 @@ ExitCode RunCreateHere(const CreateOptions& options) {
     SystemServices system;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
-    return RunCreate(options, {system.fileSystem, system.clock, system.desktopFolder, settings},
-                     std::cout, std::cerr);
+    return RunCreate(
+        options,
+        {system.fileSystem, system.clock, system.desktopFolder, system.homeFolder, settings},
+        std::cout, std::cerr);
 }
 
 constexpr std::size_t kOutputBlock = 64 * 1024;

@@ -32,6 +32,10 @@ class NoDesktop final : public DesktopFolder {
   public:
     std::optional<std::string> locate() const override { return std::nullopt; }
 };
+class NoHome final : public HomeFolder {
+  public:
+    std::optional<std::string> locate() const override { return std::nullopt; }
+};
 
 }  // namespace
 
@@ -52,7 +56,8 @@ int main(int argc, char* argv[]) {
     AnswerOk boxes;
     NoFileManager fileManager;
     NoDesktop desktop;
-    RunCreateCommand(form, {fileSystem, clock, boxes, fileManager, desktop}, {});
+    NoHome home;
+    RunCreateCommand(form, {fileSystem, clock, boxes, fileManager, desktop, home}, {});
     if (boxes.shown != 1) {
         std::fprintf(stderr, "create_run: %d message boxes instead of one confirmation\n",
                      boxes.shown);

@@ -82,8 +82,8 @@ ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& servic
     NoDrives drives;
     NoProcessFolders processFolders;
     NoDialogs dialogs;
-    const EngineServices engine{fileSystem, services.clock, boxes, fileManager,
-                                services.desktopFolder};
+    const EngineServices engine{fileSystem,  services.clock,         boxes,
+                                fileManager, services.desktopFolder, services.homeFolder};
     FrmMain form({engine,
                   singleInstance,
                   services.settings,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Failure.h"
+#include "base/HomeFolderPath.h"
 #include "base/PathSeparator.h"
 #include "base/Text.h"
 #include "engine/Messages.h"
@@ -42,6 +43,9 @@ void MakeInPathRows(Slots& slots, std::string& createdPath, FrmMainControls& for
             continue;
         }
         usableRowFound = true;
+        // "~" is the home folder, as in the shell and the desktop's own file dialogs.
+        form.dirpath =
+            ExpandHomeFolder(form.dirpath, services.homeFolder.locate().value_or(std::string()));
         if (!EndsWith(form.dirpath, kPathSeparator)) {
             form.dirpath += kPathSeparator;
         }

@@ -33,6 +33,10 @@ class NoDesktop final : public DesktopFolder {
   public:
     std::optional<std::string> locate() const override { return std::nullopt; }
 };
+class NoHome final : public HomeFolder {
+  public:
+    std::optional<std::string> locate() const override { return std::nullopt; }
+};
 class FixedLocation final : public SettingsLocation {
   public:
     std::string programFolder() const override { return "/program"; }
@@ -87,6 +91,7 @@ struct Start {
     NoMessages boxes;
     NoFileManager fileManager;
     NoDesktop desktop;
+    NoHome home;
     BesideTheWindow instance;
     NoProgramEnd end;
     NoForeground foreground;
@@ -97,7 +102,7 @@ struct Start {
     NoDialogs dialogs;
     PrivateProfile profile;
     EditIni settings;
-    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop},
+    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop, home},
                   instance,
                   settings,
                   end,

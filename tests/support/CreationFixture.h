@@ -35,7 +35,8 @@ class CreationFixture : public ::testing::Test {
     ScriptedMessageBoxes boxes;
     RecordingFileManager fileManager;
     FixedDesktopFolder desktop{(temp.path() / "Desktop").string()};
-    EngineServices services{fileSystem, clock, boxes, fileManager, desktop};
+    FixedHomeFolder home{(temp.path() / "home").string()};
+    EngineServices services{fileSystem, clock, boxes, fileManager, desktop, home};
     LoadedControls form;
 };
 

@@ -71,6 +71,7 @@ class ProgramRun {
     ScriptedMessageBoxes boxes;
     RecordingFileManager fileManager;
     FixedDesktopFolder desktop{std::nullopt};
+    FixedHomeFolder home{std::nullopt};
     FakeSingleInstance singleInstance;
     FailingSystemFileCalls fileCalls;
     SystemTextFileStore store_{fileCalls};
@@ -82,7 +83,7 @@ class ProgramRun {
     FixedProcessFolders processFolders{temp_.path().string(), temp_.path().string()};
     FixedDrives drives{{Drive{kRootFolder, kRootFolder}}};
     ScriptedDialogs dialogs;
-    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop},
+    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop, home},
                   singleInstance,
                   settings,
                   programEnd,

@@ -49,7 +49,7 @@ TEST_F(CreateCommandTest, EveryUsableRowIsAskedInTurnAndOpenedAfterwardsInRowOrd
         const RecordingFileManager& manager;
         std::vector<std::size_t>& log;
     } watching(boxes, fileManager, openedAtEachBox);
-    EngineServices watched{fileSystem, clock, watching, fileManager, desktop};
+    EngineServices watched{fileSystem, clock, watching, fileManager, desktop, home};
 
     RunCreateCommand(form, watched, [this] { ++finishingRuns; });
 
@@ -90,6 +90,21 @@ TEST_F(CreateCommandTest, MissingRowFolderIsNamedWithTheAppendedSeparatorAndTheN
     EXPECT_EQ(finishingRuns, 1);
 }
 
+TEST_F(CreateCommandTest, LeadingTildeInARowIsTheHomeFolder) {
+    temp.make("home/a");
+    const std::string sep{kPathSeparator};
+    const std::string home = (temp.path() / "home").string() + sep;
+    form.cmbPath(0).setText("  ~" + sep + "a  ");
+    form.cmbPath(1).setText("~");
+    form.cmbPath(2).setText("~nobody" + sep + "a");
+    boxes.then(MessageAnswer::Ok).then(MessageAnswer::Ok);
+    run();
+    EXPECT_THAT(boxes.texts(), ElementsAre(confirmation(home + "a" + sep), confirmation(home),
+                                           "'~nobody" + sep + "a" + sep + "' は存在しません"));
+    EXPECT_TRUE(isFolder("home/a/20040301"));
+    EXPECT_TRUE(isFolder("home/20040301"));
+}
+
 TEST_F(CreateCommandTest, NoUsableRowIsReportedAndTheRunStillFinishes) {
     temp.make("a");
     form.cmbPath(1).setText("   ");
@@ -114,7 +129,7 @@ TEST_F(CreateCommandTest, DesktopIgnoresTheRows) {
 
 TEST_F(CreateCommandTest, UnknownDesktopMeansTheRootFolder) {
     FixedDesktopFolder unknown(std::nullopt);
-    EngineServices noDesktop{fileSystem, clock, boxes, fileManager, unknown};
+    EngineServices noDesktop{fileSystem, clock, boxes, fileManager, unknown, home};
     form.optDir(1).setValue(true);
     boxes.then(MessageAnswer::Cancel);
     RunCreateCommand(form, noDesktop, {});
@@ -173,7 +188,7 @@ TEST_F(CreateCommandTest, FailureOnARowKeepsEarlierFoldersAndEndsTheRun) {
         fileManager.opened.clear();
         ScriptedMessageBoxes session;
         session.then(MessageAnswer::Ok).then(MessageAnswer::Ok).then(MessageAnswer::Ok);
-        EngineServices scripted{fileSystem, clock, session, fileManager, desktop};
+        EngineServices scripted{fileSystem, clock, session, fileManager, desktop, home};
         int finished = 0;
 
         RunCreateCommand(form, scripted, [&] { ++finished; });

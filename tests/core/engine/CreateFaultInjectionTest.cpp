@@ -33,6 +33,7 @@ class CreateFaultInjection : public ::testing::TestWithParam<bool> {
         ScriptedMessageBoxes boxes;
         RecordingFileManager fileManager;
         FixedDesktopFolder desktop(std::nullopt);
+        FixedHomeFolder home(std::nullopt);
         LoadedControls form;
         for (const char* row : {"a", "b", "c"}) {
             temp.make(row);
@@ -51,7 +52,7 @@ class CreateFaultInjection : public ::testing::TestWithParam<bool> {
             boxes.then(MessageAnswer::Ok);
         }
         Outcome outcome;
-        RunCreateCommand(form, {fileSystem, clock, boxes, fileManager, desktop},
+        RunCreateCommand(form, {fileSystem, clock, boxes, fileManager, desktop, home},
                          [&] { ++outcome.finished; });
         outcome.calls = fileSystem.log;
         outcome.messages = boxes.texts();

@@ -46,7 +46,7 @@ class PickerRun {
             std::filesystem::create_directories(root + "/" + folder);
         }
         form = std::make_unique<FrmMain>(
-            FrmMain::Services{{fileSystem, clock, boxes, fileManager, desktop},
+            FrmMain::Services{{fileSystem, clock, boxes, fileManager, desktop, home},
                               onlyInstance,
                               settings,
                               programEnd,
@@ -82,6 +82,7 @@ class PickerRun {
     FixedProcessFolders processFolders;
     FixedDrives drives;
     FixedDesktopFolder desktop;
+    FixedHomeFolder home{std::nullopt};
     FolderSettingsLocation location;
     EditIni settings{profile, location};
     std::unique_ptr<FrmMain> form;
