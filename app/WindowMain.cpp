@@ -57,7 +57,7 @@ int RunWindow(int argc, char* argv[]) {
                   programEnd,
                   foreground,
                   {system.fileSystem, system.folderLister, system.drives, system.processFolders,
-                   messageBoxes, system.desktopFolder},
+                   messageBoxes, system.desktopFolder, system.homeFolder},
                   dialogs});
     if (!form.Initialize()) {
         return 0;

@@ -89,7 +89,8 @@ ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& servic
                   services.settings,
                   programEnd,
                   foreground,
-                  {fileSystem, folders, drives, processFolders, boxes, services.desktopFolder},
+                  {fileSystem, folders, drives, processFolders, boxes, services.desktopFolder,
+                   services.homeFolder},
                   dialogs});
     // Beside an open window the start is never refused, so its answer needs no look.
     form.Initialize();

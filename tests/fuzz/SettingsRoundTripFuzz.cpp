@@ -107,7 +107,7 @@ struct Start {
                   settings,
                   end,
                   foreground,
-                  {fileSystem, folders, drives, processFolders, boxes, desktop},
+                  {fileSystem, folders, drives, processFolders, boxes, desktop, home},
                   dialogs}};
 };
 

@@ -88,7 +88,7 @@ class ProgramRun {
                   settings,
                   programEnd,
                   foreground,
-                  {fileSystem, folderLister, drives, processFolders, boxes, desktop},
+                  {fileSystem, folderLister, drives, processFolders, boxes, desktop, home},
                   dialogs}};
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "base/FolderPath.h"
+#include "base/HomeFolderPath.h"
 #include "base/PathSeparator.h"
 #include "base/Text.h"
 #include "engine/getPath.h"
@@ -111,7 +112,8 @@ void FrmDirSearch::initialize() {
 }
 
 bool FrmDirSearch::CheckFolderExists(std::string& p) {
-    p = WithSeparator(p);
+    // "~" is the home folder here too, in a row's text and in the address box alike.
+    p = WithSeparator(ExpandHomeFolder(p, services_.homeFolder.locate().value_or(std::string())));
     if (services_.fileSystem.isFolder(absolute(p))) {
         return true;
     }

@@ -45,14 +45,14 @@ class PickerRun {
              {"program", "work/alpha/inner", "work/beta", "other/photos", "Desktop"}) {
             std::filesystem::create_directories(root + "/" + folder);
         }
-        form = std::make_unique<FrmMain>(
-            FrmMain::Services{{fileSystem, clock, boxes, fileManager, desktop, home},
-                              onlyInstance,
-                              settings,
-                              programEnd,
-                              foreground,
-                              {fileSystem, folderLister, drives, processFolders, boxes, desktop},
-                              dialogs});
+        form = std::make_unique<FrmMain>(FrmMain::Services{
+            {fileSystem, clock, boxes, fileManager, desktop, home},
+            onlyInstance,
+            settings,
+            programEnd,
+            foreground,
+            {fileSystem, folderLister, drives, processFolders, boxes, desktop, home},
+            dialogs});
         if (!form->Initialize()) {
             qFatal("the start was refused");
         }

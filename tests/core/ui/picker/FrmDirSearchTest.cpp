@@ -81,17 +81,18 @@ TEST_F(PickerFixture, MissingRowFolderIsReportedThenTheProgramsFolderOpensWhatev
     }
 }
 
-TEST_F(PickerFixture, AnInstalledCopyOpensAtHomeWhereAPortableOneOpensInItsFolder) {
-    const std::string home = temp.make("home").string();
-    FixedProcessFolders installed(at("work"), at("app"), home);
-    const PickerServices installedServices{fileSystem, lister, drives, installed, boxes, desktop};
+TEST_F(PickerFixture, AnInstalledCopyOpensAnEmptyOrMissingRowAtHome) {
+    const std::string userHome = temp.make("home").string();
+    FixedProcessFolders installed(at("work"), at("app"), userHome);
+    const PickerServices installedServices{fileSystem, lister,  drives, installed,
+                                           boxes,      desktop, home};
     boxes.script.then(MessageAnswer::Ok);
     main.cmdIdx = kRow;
     for (const std::string& row : {std::string(), at("missing")}) {
         main.cmbPath(kRow).setText(row);
         const FrmDirSearch dialog(main, installedServices);
-        EXPECT_EQ(dialog.Dir1.path(), home) << row;
-        EXPECT_EQ(dialog.cmbPath.text(), home) << row;
+        EXPECT_EQ(dialog.Dir1.path(), userHome) << row;
+        EXPECT_EQ(dialog.cmbPath.text(), userHome) << row;
     }
     EXPECT_THAT(texts(), ElementsAre("'" + at("missing") + sep + " は存在しません"));
 }
@@ -111,6 +112,9 @@ TEST_F(PickerFixture, ExistingRowFolderOpensThere) {
         // Already the folder list's folder: no change, so the checked text stays in the box.
         {at("work"), at("work"), at("work") + sep},
         {kRootFolder, kRootFolder, kRootFolder},
+        // "~" is the home folder, here at "data".
+        {"~" + sep + "2004", at("data/2004"), at("data/2004")},
+        {"~", at("data"), at("data")},
     };
     for (const Case& c : cases) {
         const FrmDirSearch& dialog = open(c.row);
@@ -132,7 +136,7 @@ TEST_F(PickerFixture, RowFolderThatCannotBeCheckedIsReportedAndTheProgramsFolder
 
 TEST_F(PickerFixture, UnknownOrUnreadableProcessFoldersStillOpenTheDialog) {
     FixedProcessFolders lost(std::nullopt, std::nullopt);
-    const PickerServices lostServices{fileSystem, lister, drives, lost, boxes, desktop};
+    const PickerServices lostServices{fileSystem, lister, drives, lost, boxes, desktop, home};
     main.cmbPath(kRow).setText("");
     const FrmDirSearch nowhere(main, lostServices);
     EXPECT_EQ(nowhere.Dir1.path(), kRootFolder);

@@ -13,7 +13,7 @@ RealMainWindow::RealMainWindow(const QString& programFolder)
         programEnd,
         foreground,
         {system.fileSystem, system.folderLister, system.drives, system.processFolders, boxes,
-         system.desktopFolder},
+         system.desktopFolder, system.homeFolder},
         dialogs});
     if (!form->Initialize()) {
         throw std::logic_error("the start was refused");
