@@ -10,10 +10,11 @@ MAKEFLAGS += --no-print-directory
 deps:
 	@scripts/install-deps.sh build
 
-# The program alone: no tests, so building it needs no test framework.
+# The program alone: no tests, so building it needs no test framework, and no warning stops it
+# (make test, which shares the folder, turns warnings into errors).
 build: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DTARVOLINE_WITH_QT=ON -DTARVOLINE_SANITIZE=OFF \
-		-DTARVOLINE_TESTS=OFF >/dev/null
+		-DTARVOLINE_TESTS=OFF -DTARVOLINE_WERROR=OFF >/dev/null
 	@cmake --build build -j $(JOBS) --target tarvoline
 
 # Without a graphical session it says so before it installs or builds anything.
