@@ -1,6 +1,5 @@
 #include "engine/CreateCommand.h"
 
-#include <array>
 #include <string>
 
 #include "base/Failure.h"
@@ -16,83 +15,64 @@ namespace tarvoline {
 
 namespace {
 
-struct Slot {
-    bool made = false;
-    std::string pathToOpen;
-};
-using Slots = std::array<Slot, FrmMainControls::kRowCount>;
-
-bool OpeningWanted(const FrmMainControls& form) {
-    return form.chkWindowOpen.checked() && form.chkWindowOpen.enabled();
-}
-
-void MakeIn(Slot& slot, std::string& createdPath, FrmMainControls& form,
-            const EngineServices& services) {
-    slot.made = MakeFolder(form.dirpath, createdPath, form, services);
-    if (slot.made && OpeningWanted(form)) {
-        slot.pathToOpen = createdPath;
+void MakeIn(const std::string& base, const CreateRequest& request, const EngineServices& services,
+            CreateOutcome& outcome) {
+    if (std::optional<std::string> made = MakeFolder(base, request.name, services)) {
+        outcome.made.push_back(std::move(*made));
     }
 }
 
-void MakeInPathRows(Slots& slots, std::string& createdPath, FrmMainControls& form,
-                    const EngineServices& services) {
+void MakeInPathRows(const CreateRequest& request, const EngineServices& services,
+                    CreateOutcome& outcome) {
     bool usableRowFound = false;
-    for (int i = 0; i < FrmMainControls::kRowCount; ++i) {
-        form.dirpath = Trim(form.cmbPath(i).text());
-        if (form.dirpath.empty() || form.chkMakeDir(i).checked()) {
+    for (const PathRow& row : request.rows) {
+        outcome.dirpath = Trim(row.text);
+        if (outcome.dirpath.empty() || row.skipped) {
             continue;
         }
         usableRowFound = true;
         // "~" is the home folder, as in the shell and the desktop's own file dialogs.
-        form.dirpath =
-            ExpandHomeFolder(form.dirpath, services.homeFolder.locate().value_or(std::string()));
-        if (!EndsWith(form.dirpath, kPathSeparator)) {
-            form.dirpath += kPathSeparator;
-        }
-        if (services.fileSystem.isFolder(form.dirpath)) {
-            MakeIn(slots[static_cast<std::size_t>(i)], createdPath, form, services);
+        outcome.dirpath = WithTrailingSeparator(ExpandHomeFolder(
+            outcome.dirpath, services.homeFolder.locate().value_or(std::string())));
+        if (services.fileSystem.isFolder(outcome.dirpath)) {
+            MakeIn(outcome.dirpath, request, services, outcome);
         } else {
-            services.messageBoxes.show({FolderMissingMessage(form.dirpath)});
+            services.messageBoxes.show(FolderMissingMessage(outcome.dirpath));
         }
     }
     if (!usableRowFound) {
-        services.messageBoxes.show({NoFolderGivenMessage()});
+        services.messageBoxes.show(NoFolderGivenMessage());
     }
 }
 
 }  // namespace
 
-void RunCreateCommand(FrmMainControls& form, const EngineServices& services,
-                      const std::function<void()>& finishingSteps) {
+CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineServices& services,
+                               std::string dirpath) {
+    CreateOutcome outcome;
+    outcome.dirpath = std::move(dirpath);
+    if (TakesDayCount(request.name.dateChoice) && !HasText(request.name.dayCount)) {
+        services.messageBoxes.show(NoDayCountMessage());
+        outcome.end = CreateEnd::NoDayCount;
+        return outcome;
+    }
     try {
-        const int dateChoice = form.cmbSetDate.listIndex();
-        if ((dateChoice == 3 || dateChoice == 4) && !HasText(form.txtDate.text())) {
-            services.messageBoxes.show({NoDayCountMessage()});
-            form.setFocus(form.txtDate);
-            return;
-        }
-        Slots slots;
-        std::string createdPath;
-        if (GetLocationChoice(form) == 1) {
-            form.dirpath = GetDesktopPath(services.desktopFolder);
-            MakeIn(slots[0], createdPath, form, services);
+        if (request.location == LocationChoice::Desktop) {
+            outcome.dirpath = GetDesktopPath(services.desktopFolder);
+            MakeIn(outcome.dirpath, request, services, outcome);
         } else {
-            MakeInPathRows(slots, createdPath, form, services);
+            MakeInPathRows(request, services, outcome);
         }
-        if (OpeningWanted(form)) {
-            for (const Slot& slot : slots) {
-                // A numbered run makes no single folder to show; only a stale state could ask.
-                if (slot.made && !slot.pathToOpen.empty()) {
-                    services.fileManager.open(slot.pathToOpen);
-                }
+        if (request.openFolders) {
+            for (const std::string& folder : outcome.made) {
+                services.fileManager.open(folder);
             }
         }
-        if (finishingSteps) {
-            finishingSteps();
-        }
     } catch (const Failure&) {
-        services.messageBoxes.show({CreationFailedMessage(form.dirpath)});
+        services.messageBoxes.show(CreationFailedMessage(outcome.dirpath));
+        outcome.end = CreateEnd::Failed;
     }
+    return outcome;
 }
 
 }  // namespace tarvoline

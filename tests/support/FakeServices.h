@@ -12,6 +12,7 @@
 #include "services/HomeFolder.h"
 #include "services/ProgramEnd.h"
 #include "services/SettingsLocation.h"
+#include "services/SingleInstance.h"
 
 namespace tarvoline::test {
 
@@ -23,6 +24,12 @@ class FixedClock final : public Clock {
 
   private:
     LocalDateTime now_;
+};
+
+class FakeSingleInstance final : public SingleInstance {
+  public:
+    bool claim() override { return !anotherRuns; }
+    bool anotherRuns = false;
 };
 
 class FixedDesktopFolder final : public DesktopFolder {

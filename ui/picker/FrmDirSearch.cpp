@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kEnter = 13;
 
-std::string WithSeparator(std::string path) {
-    if (!EndsWith(path, kPathSeparator)) {
-        path += kPathSeparator;
-    }
-    return path;
-}
-
 }  // namespace
 
 FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services)
@@ -78,7 +71,7 @@ FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services
         }
     };
     Dir1.onOpenFailed = [this](const std::string& folder, const Failure&) {
-        showInvalidAddress(WithSeparator(folder));
+        showInvalidAddress(WithTrailingSeparator(folder));
     };
     cmdDesktop.onClick = [this] { moveToDesktop(); };
     cmdOpen.onClick = [this] { handBack(); };
@@ -113,12 +106,13 @@ void FrmDirSearch::initialize() {
 
 bool FrmDirSearch::CheckFolderExists(std::string& p) {
     // "~" is the home folder here too, in a row's text and in the address box alike.
-    p = WithSeparator(ExpandHomeFolder(p, services_.homeFolder.locate().value_or(std::string())));
+    p = WithTrailingSeparator(
+        ExpandHomeFolder(p, services_.homeFolder.locate().value_or(std::string())));
     if (services_.fileSystem.isFolder(absolute(p))) {
         return true;
     }
-    services_.messageBoxes.show(
-        {"'" + p + " は存在しません", MessageButtons::OkCancel, MessageIcon::Stop});
+    services_.messageBoxes.show({MessageKind::PickerFolderMissing, "'" + p + " は存在しません",
+                                 MessageButtons::OkCancel, MessageIcon::Stop});
     return false;
 }
 
@@ -135,7 +129,7 @@ void FrmDirSearch::MoveToAddress(std::string p) {
 void FrmDirSearch::CopyFolderToAddress() {
     // The folder goes over as the list names it: a name may end with spaces on this system, so
     // trimming before the separator would name another folder.
-    cmbPath.setText(WithSeparator(Dir1.path()));
+    cmbPath.setText(WithTrailingSeparator(Dir1.path()));
 }
 
 void FrmDirSearch::chooseDrive() {
@@ -146,7 +140,8 @@ void FrmDirSearch::chooseDrive() {
             break;
         } catch (const Failure& failure) {
             const MessageAnswer answer = services_.messageBoxes.show(
-                {failure.what(), MessageButtons::RetryCancel, MessageIcon::Information});
+                {MessageKind::DriveUnavailable, failure.what(), MessageButtons::RetryCancel,
+                 MessageIcon::Information});
             if (answer != MessageAnswer::Retry) {
                 break;
             }
@@ -167,7 +162,7 @@ void FrmDirSearch::moveToDesktop() {
 }
 
 void FrmDirSearch::handBack() {
-    const std::string p = WithSeparator(Dir1.path());
+    const std::string p = WithTrailingSeparator(Dir1.path());
     main_.cmbPath(main_.cmdIdx).setText(Trim(p));
     AddRecentPath(main_, p);
     close();
@@ -190,7 +185,8 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
 }
 
 void FrmDirSearch::showInvalidAddress(const std::string& p) {
-    services_.messageBoxes.show({"指定アドレスが無効です\r\n'" + p + "'"});
+    services_.messageBoxes.show(
+        {MessageKind::InvalidAddress, "指定アドレスが無効です\r\n'" + p + "'"});
 }
 
 }  // namespace tarvoline
