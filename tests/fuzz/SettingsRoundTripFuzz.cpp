@@ -69,6 +69,7 @@ class NoProcessFolders final : public ProcessFolders {
   public:
     std::optional<std::string> currentFolder() const override { return std::nullopt; }
     std::optional<std::string> programFolder() const override { return std::nullopt; }
+    std::optional<std::string> startFolder() const override { return std::nullopt; }
 };
 class FixedLocation final : public SettingsLocation {
   public:
