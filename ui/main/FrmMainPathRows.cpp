@@ -2,8 +2,8 @@
 #include "settings/StoredBoolean.h"
 #include "ui/main/FormValues.h"
 #include "ui/main/FrmMain.h"
+#include "ui/main/OpenFolderPicker.h"
 #include "ui/main/RecentPaths.h"
-#include "ui/picker/OpenFolderPicker.h"
 
 namespace tarvoline {
 

@@ -1,12 +1,13 @@
 #include "ui/picker/FrmDirSearch.h"
 
+#include <utility>
+
 #include "base/Failure.h"
 #include "base/FolderPath.h"
 #include "base/HomeFolderPath.h"
 #include "base/PathSeparator.h"
 #include "base/Text.h"
 #include "engine/getPath.h"
-#include "ui/main/RecentPaths.h"
 
 namespace tarvoline {
 
@@ -16,7 +17,7 @@ constexpr int kEnter = 13;
 
 }  // namespace
 
-FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services)
+FrmDirSearch::FrmDirSearch(std::string rowText, const PickerServices& services)
     : Form("フォルダの指定", 5370, 4170),
       Label3("Label3", nullptr, {240, 240, 1095, 255}, "アドレス"),
       cmbPath("cmbPath", -1, nullptr, {240, 480, 3975, 300}, ComboStyle::Editable),
@@ -28,7 +29,7 @@ FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services
       cmdDesktop("cmdDesktop", -1, nullptr, {240, 2880, 1575, 375}, "デスクトップに移動"),
       cmdOpen("cmdOpen", -1, nullptr, {3000, 3600, 975, 375}, "開く(&O)"),
       cmdCancel("cmdCancel", -1, nullptr, {4200, 3600, 975, 375}, "キャンセル"),
-      main_(main),
+      rowText_(std::move(rowText)),
       services_(services) {
     Control* const laidOut[] = {&Label3, &cmbPath, &cmdMoveDir, &Label1,  &Label2,
                                 &Drive1, &Dir1,    &cmdDesktop, &cmdOpen, &cmdCancel};
@@ -82,7 +83,7 @@ FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services
 }
 
 void FrmDirSearch::initialize() {
-    std::string p = Trim(main_.cmbPath(main_.cmdIdx).text());
+    std::string p = Trim(rowText_);
     if (!p.empty()) {
         bool exists = false;
         try {
@@ -162,9 +163,7 @@ void FrmDirSearch::moveToDesktop() {
 }
 
 void FrmDirSearch::handBack() {
-    const std::string p = WithTrailingSeparator(Dir1.path());
-    main_.cmbPath(main_.cmdIdx).setText(Trim(p));
-    AddRecentPath(main_, p);
+    chosen_ = WithTrailingSeparator(Dir1.path());
     close();
 }
 

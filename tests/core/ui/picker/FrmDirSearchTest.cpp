@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "core/ui/picker/PickerFixture.h"
-#include "ui/picker/OpenFolderPicker.h"
+#include "ui/main/OpenFolderPicker.h"
 
 namespace tarvoline::test {
 namespace {
@@ -87,10 +87,8 @@ TEST_F(PickerFixture, AnInstalledCopyOpensAnEmptyOrMissingRowAtHome) {
     const PickerServices installedServices{fileSystem, lister,  drives, installed,
                                            boxes,      desktop, home};
     boxes.script.then(MessageAnswer::Ok);
-    main.cmdIdx = kRow;
     for (const std::string& row : {std::string(), at("missing")}) {
-        main.cmbPath(kRow).setText(row);
-        const FrmDirSearch dialog(main, installedServices);
+        const FrmDirSearch dialog(row, installedServices);
         EXPECT_EQ(dialog.Dir1.path(), userHome) << row;
         EXPECT_EQ(dialog.cmbPath.text(), userHome) << row;
     }
@@ -137,8 +135,7 @@ TEST_F(PickerFixture, RowFolderThatCannotBeCheckedIsReportedAndTheProgramsFolder
 TEST_F(PickerFixture, UnknownOrUnreadableProcessFoldersStillOpenTheDialog) {
     FixedProcessFolders lost(std::nullopt, std::nullopt);
     const PickerServices lostServices{fileSystem, lister, drives, lost, boxes, desktop, home};
-    main.cmbPath(kRow).setText("");
-    const FrmDirSearch nowhere(main, lostServices);
+    const FrmDirSearch nowhere("", lostServices);
     EXPECT_EQ(nowhere.Dir1.path(), kRootFolder);
     EXPECT_EQ(nowhere.Drive1.listIndex(), 0);
 
