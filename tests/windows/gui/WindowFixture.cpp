@@ -26,12 +26,12 @@ WindowFixture::WindowFixture()
     ::InitCommonControlsEx(&controls);
     temp.make("base");
     form = std::make_unique<FrmMain>(FrmMain::Services{
-        {fileSystem, clock, messageBoxes, fileManager, desktopFolder},
+        {fileSystem, clock, messageBoxes, fileManager, desktopFolder, homeFolder},
         singleInstance,
         settings,
         programEnd,
         foreground,
-        {fileSystem, folderLister, drives, processFolders, messageBoxes, desktopFolder},
+        {fileSystem, folderLister, drives, processFolders, messageBoxes, desktopFolder, homeFolder},
         dialogs});
 }
 
