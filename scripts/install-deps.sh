@@ -7,7 +7,7 @@
 #   fuzz     clang and its fuzzer runtime
 #   bench    Google Benchmark, strace, Xvfb
 #   package  dpkg-dev (dpkg-shlibdeps)
-#   windows  mingw-w64, Wine and GoogleTest's sources
+#   windows  CMake, mingw-w64, Wine, GoogleTest's sources and Xvfb for the window tests
 #   icons    rsvg-convert
 # Usage: install-deps.sh [GROUP...] [PACKAGE...]
 set -eu
@@ -22,7 +22,7 @@ package="dpkg-dev"
 test="$build $fuzz $icons $package libgtest-dev libgmock-dev desktop-file-utils appstream lintian
 mandoc shellcheck clang-format bash-completion git libglib2.0-bin dbus-daemon"
 bench="$build libbenchmark-dev strace xvfb xauth"
-windows="g++-mingw-w64-x86-64-posix wine wine64 googletest locales"
+windows="cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb"
 
 packages=""
 named_group=no

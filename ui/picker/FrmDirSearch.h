@@ -47,6 +47,7 @@ class FrmDirSearch final : public Form {
 
   private:
     void initialize();
+    void listStartFolder();
     void chooseDrive();
     void moveToDesktop();
     void handBack();
