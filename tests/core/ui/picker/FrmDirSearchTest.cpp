@@ -166,7 +166,8 @@ TEST_F(PickerFixture, ListsOnlyTheFolderItShows) {
     for (const Case& c : cases) {
         FixedProcessFolders folders(at("work"), c.program);
         lister.asked.clear();
-        const FrmDirSearch dialog(c.row, {fileSystem, lister, drives, folders, boxes, desktop});
+        const FrmDirSearch dialog(c.row,
+                                  {fileSystem, lister, drives, folders, boxes, desktop, home});
         EXPECT_EQ(dialog.Dir1.path(), c.shown) << c.row;
         EXPECT_TRUE(dialog.Dir1.listed()) << c.row;
         EXPECT_EQ(lister.asked, Strings{c.shown}) << c.row;
