@@ -72,9 +72,12 @@ int RunWindow(int argc, char* argv[]) {
     FormWindow window(form);
     foreground.setWindow(window);
     dialogs.setOwner(window);
-    SessionEnd sessionEnd([&form] { form.raiseUnload(); });
+    // The session's end and the clock call the model too, through the same barrier.
+    ModelCalls outsideCalls;
+    SessionEnd sessionEnd([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });
     QTimer clock;
-    QObject::connect(&clock, &QTimer::timeout, [&form] { form.ClockTick(); });
+    QObject::connect(&clock, &QTimer::timeout,
+                     [&] { outsideCalls.run([&form] { form.ClockTick(); }); });
     clock.start(1000);
 #ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
     // Only the start-up benchmark's own build of the program has this.

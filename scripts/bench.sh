@@ -134,6 +134,20 @@ echo "Drive list, 30,000 mounts ..."
 mkdir -p "$scratch/mounts"
 measured "$bin/drives_at_scale" --runs "$runs" "$scratch/mounts"
 
+echo "Settings at scale ..."
+# One start's load and one end's save, as whole processes, against reading the same bytes and
+# replacing the file with them: a file of 100,000 one-key sections that other tools added, and
+# one of 10 MiB of blank lines, for time and peak memory.
+"$bin/settings_scale" make "$scratch/sections.ini" sections 100000
+paired -- --figure "settings, 100,000 sections" --time-goal 3.00 \
+    -- "$bin/settings_scale" load-save "$scratch/sections.ini" \
+    -- "$bin/settings_scale" bare "$scratch/sections.ini"
+"$bin/settings_scale" make "$scratch/blank.ini" blank 10
+paired -- --figure "settings, 10 MiB" --time-goal 3.00 --rss-goal 4.00 \
+    -- "$bin/settings_scale" load-save "$scratch/blank.ini" \
+    -- "$bin/settings_scale" bare "$scratch/blank.ini"
+rm -f "$scratch/sections.ini" "$scratch/blank.ini"
+
 echo "Core benchmarks ..."
 "$bin/core_benchmarks" --benchmark_repetitions=11 --benchmark_out="$scratch/core.csv" \
     --benchmark_out_format=csv >"$scratch/core.txt" 2>&1

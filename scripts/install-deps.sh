@@ -3,7 +3,7 @@
 # As root through apt-get, otherwise through sudo. Without a group, the build group: what
 # building and running the program need.
 #   build    compiler, CMake, Qt, the platform plugins, the Japanese font and translations
-#   test     GoogleTest, clang for the fuzzer, and the checkers of make test
+#   test     GoogleTest, clang for the fuzzer, Xvfb, and the checkers of make test
 #   fuzz     clang and its fuzzer runtime
 #   bench    Google Benchmark, strace, Xvfb
 #   package  dpkg-dev (dpkg-shlibdeps)
@@ -18,9 +18,10 @@ fonts-ipafont-gothic libdbus-1-dev xdg-utils"
 fuzz="clang libclang-rt-14-dev"
 icons="librsvg2-bin"
 package="dpkg-dev"
-# make test also builds the package and lints it, and checks the icon and every script.
+# make test also builds the package and lints it, and checks the icon and every script; the
+# screen-reader test runs the window on Xvfb with the accessibility bus.
 test="$build $fuzz $icons $package libgtest-dev libgmock-dev desktop-file-utils appstream lintian
-mandoc shellcheck clang-format bash-completion git libglib2.0-bin dbus-daemon"
+mandoc shellcheck clang-format bash-completion git libglib2.0-bin dbus-daemon xvfb at-spi2-core"
 bench="$build libbenchmark-dev strace xvfb xauth"
 windows="cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb"
 
