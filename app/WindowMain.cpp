@@ -65,15 +65,15 @@ int RunWindow(int argc, char* argv[]) {
                   {system.fileSystem, system.folderLister, system.drives, system.processFolders,
                    messageBoxes, system.desktopFolder, system.homeFolder},
                   dialogs});
-    if (!form.Initialize()) {
+    // The start, the session's end and the clock call the model too, through the same barrier.
+    ModelCalls outsideCalls;
+    if (!outsideCalls.run([&form] { return form.Initialize(); })) {
         return 0;
     }
 
     FormWindow window(form);
     foreground.setWindow(window);
     dialogs.setOwner(window);
-    // The session's end and the clock call the model too, through the same barrier.
-    ModelCalls outsideCalls;
     SessionEnd sessionEnd([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout,

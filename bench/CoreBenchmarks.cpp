@@ -54,7 +54,7 @@ void NameComposition(benchmark::State& state) {
             break;
         case 1:  // thirty days ago, year-month-day with "-"
             options.dateChoice = DateChoice::DaysBefore;
-            options.dayCount = "30";
+            options.dayCount = std::string("30");
             options.separate.ymd = true;
             break;
         default:  // date and time, "_" in every place

@@ -5,9 +5,9 @@
 #   build    compiler, CMake, Qt, the platform plugins, the Japanese font and translations
 #   test     GoogleTest, clang for the fuzzer, Xvfb, and the checkers of make test
 #   fuzz     clang and its fuzzer runtime
-#   bench    Google Benchmark, strace, Xvfb
+#   bench    Google Benchmark, strace, Xvfb, mingw-w64 and Wine
 #   package  dpkg-dev (dpkg-shlibdeps)
-#   windows  CMake, mingw-w64, Wine, GoogleTest's sources and Xvfb for the window tests
+#   windows  CMake, mingw-w64, Wine and its fonts, GoogleTest's sources, Xvfb for the window tests
 #   icons    rsvg-convert
 # Usage: install-deps.sh [GROUP...] [PACKAGE...]
 set -eu
@@ -22,8 +22,9 @@ package="dpkg-dev"
 # screen-reader test runs the window on Xvfb with the accessibility bus.
 test="$build $fuzz $icons $package libgtest-dev libgmock-dev desktop-file-utils appstream lintian
 mandoc shellcheck clang-format bash-completion git libglib2.0-bin dbus-daemon xvfb at-spi2-core"
-bench="$build libbenchmark-dev strace xvfb xauth"
-windows="cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb"
+# make bench also measures the Windows program under Wine.
+bench="$build libbenchmark-dev strace xvfb xauth g++-mingw-w64-x86-64-posix wine wine64 fonts-wine"
+windows="cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb fonts-wine"
 
 packages=""
 named_group=no

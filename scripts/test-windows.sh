@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 source scripts/ctest-tally.sh
 
 # Debian 12's wine64 runs 64-bit programs on its own: no i386 architecture is needed. The
-# locales package brings the ja_JP source that the Japanese run's locale is made from.
+# locales package brings the ja_JP source that the Japanese run's locale is made from; fonts-wine
+# the symbols of the window frames that Wine draws itself.
 scripts/install-deps.sh windows
 jobs=${JOBS:-$(nproc)}
 root="$PWD/build-windows"
