@@ -3,13 +3,16 @@
 
 # The commands after "tarvoline", and each command's options. A new command adds its name here
 # and, when it has options, a line to _tarvoline_options.
-_tarvoline_commands="create"
+_tarvoline_commands="create setup-file-managers"
 
 _tarvoline_options() {
     case $1 in
         create)
             echo "--mode --date-format --time-format --days --separator --separate --numbers" \
                 "--dry-run --help"
+            ;;
+        setup-file-managers)
+            echo "--remove --help"
             ;;
     esac
 }

@@ -21,5 +21,8 @@ MessageRequest NoFolderGivenMessage();
 MessageRequest NoDayCountMessage();
 // The error path's message: the fixed text, CR LF, then the base folder being handled.
 MessageRequest CreationFailedMessage(std::string_view dirpath);
+// A made folder that could not be shown: the fixed text, CR LF, the folder, CR LF, and what
+// the system said.
+MessageRequest OpenFailedMessage(std::string_view folder, std::string_view reason);
 
 }  // namespace tarvoline

@@ -13,15 +13,17 @@
 set -eu
 
 # xdg-utils opens a new folder in the file manager when no file manager answers on the bus.
-build="cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+build="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
 fonts-ipafont-gothic libdbus-1-dev xdg-utils"
 fuzz="clang libclang-rt-14-dev"
 icons="librsvg2-bin"
 package="dpkg-dev"
 # make test also builds the package and lints it, and checks the icon and every script; the
-# screen-reader test runs the window on Xvfb with the accessibility bus.
+# screen-reader test runs the window on Xvfb with the accessibility bus, the window-manager
+# stand-in speaks xcb, and the file managers' per-user actions are checked with xmllint.
 test="$build $fuzz $icons $package libgtest-dev libgmock-dev desktop-file-utils appstream lintian
-mandoc shellcheck clang-format bash-completion git libglib2.0-bin dbus-daemon xvfb at-spi2-core"
+mandoc shellcheck clang-format bash-completion git libglib2.0-bin dbus-daemon xvfb at-spi2-core
+libxml2-utils libxcb1-dev"
 # make bench also measures the Windows program under Wine.
 bench="$build libbenchmark-dev strace xvfb xauth g++-mingw-w64-x86-64-posix wine wine64 fonts-wine"
 windows="cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb fonts-wine"

@@ -34,6 +34,9 @@ expect() {
 }
 
 expect "tarvoline cr" "create"
+expect "tarvoline se" "setup-file-managers"
+expect "tarvoline setup-file-managers --" "--help|--remove"
+expect "tarvoline setup-file-managers a" ""
 expect "tarvoline --v" "--version"
 expect "tarvoline create --da" "--date-format|--days"
 expect "tarvoline create --dry-run --s" "--separate|--separator"

@@ -1,0 +1,26 @@
+#include "os/linux/AbsolutePath.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/Failure.h"
+
+namespace tarvoline {
+
+std::string AbsolutePath(const std::string& path) {
+    if (!path.empty() && path.front() == '/') {
+        return path;
+    }
+    char* current = ::getcwd(nullptr, 0);
+    if (current == nullptr) {
+        throw Failure("the current folder is unknown: " + std::string(std::strerror(errno)));
+    }
+    std::string absolute(current);
+    std::free(current);
+    return absolute + "/" + path;
+}
+
+}  // namespace tarvoline
