@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix
+scripts/install-deps.sh windows
 jobs=${JOBS:-$(nproc)}
 build="$PWD/build-windows-release"
 

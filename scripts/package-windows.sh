@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh nsis zip wine wine64
+scripts/install-deps.sh windows nsis zip
 program=$(scripts/build-windows.sh | tail -n 1)
 build=$(dirname "$program")
 version=$(sed -n 's/^project(Tarvoline VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh imagemagick
+scripts/install-deps.sh windows imagemagick
 repo=$PWD
 root="$repo/build-windows"
 build="$root/tarvoline"
