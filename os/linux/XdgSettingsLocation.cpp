@@ -1,5 +1,6 @@
 #include "os/linux/XdgSettingsLocation.h"
 
+#include "os/linux/InstalledCopy.h"
 #include "os/linux/LinuxProcessFolders.h"
 
 #include <pwd.h>
@@ -12,20 +13,6 @@
 
 namespace tarvoline {
 
-namespace {
-
-// /usr holds what the system installed, shared by every user and read-only by convention.
-bool UnderUsr(const std::string& folder) {
-    return folder == "/usr" || folder.starts_with("/usr/");
-}
-
-}  // namespace
-
-std::string XdgSettingsLocation::installedEntry(const std::string& programFolder) {
-    // The build computes the entry's place from the install's own folders (bin, share).
-    return programFolder + "/" + TARVOLINE_ENTRY_FROM_PROGRAM_FOLDER;
-}
-
 std::string XdgSettingsLocation::programFolder() const {
     // Unknown only without /proc; the current folder is then the best guess there is.
     return LinuxProcessFolders().programFolder().value_or(".");
@@ -37,7 +24,7 @@ bool XdgSettingsLocation::fileExists(const std::string& path) const {
 }
 
 bool XdgSettingsLocation::folderTakesNewFiles(const std::string& folder) const {
-    if (UnderUsr(folder) || fileExists(installedEntry(folder))) {
+    if (IsInstalledCopy(folder)) {
         return false;
     }
     return ::access(folder.c_str(), W_OK | X_OK) == 0;

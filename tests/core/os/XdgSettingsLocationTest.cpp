@@ -4,10 +4,12 @@
 #include <fstream>
 #include <optional>
 
+#include "os/linux/InstalledCopy.h"
 #include "os/linux/XdgSettingsLocation.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
 #include "support/MemoryTextFileStore.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace tarvoline::test {
@@ -30,30 +32,6 @@ class ProgramIn final : public SettingsLocation {
     XdgSettingsLocation real_;
 };
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment final {
-  public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 void Touch(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream{file};
@@ -68,9 +46,9 @@ TEST(XdgSettingsLocation, AnInstalledCopyKeepsItsSettingsInThePerUserFolder) {
 
     const std::string portable = temp.make("portable").string();
     const std::string installed = temp.make("prefix/bin").string();
-    Touch(XdgSettingsLocation::installedEntry(installed));
+    Touch(InstalledEntry(installed));
     const std::string installedWithIni = temp.make("older/bin").string();
-    Touch(XdgSettingsLocation::installedEntry(installedWithIni));
+    Touch(InstalledEntry(installedWithIni));
     Touch(installedWithIni + "/Tarvoline.ini");
     const std::string buildFolder = temp.make("build").string();
     Touch(temp.path() / "share" / "applications" / "other.desktop");
