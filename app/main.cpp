@@ -28,10 +28,8 @@ int main(int argc, char* argv[]) {
     if (IsCommandLineStart(argc, argv)) {
         return RunCommandLine(argc, argv);
     }
-    if (!GraphicalSessionAvailable()) {
-        std::fputs(
-            "Tarvoline needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
-            stderr);
+    if (const std::optional<std::string> missing = MissingGraphicalSession()) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
     QApplication application(argc, argv);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -11,6 +10,7 @@
 #include "base/Failure.h"
 #include "base/FolderPath.h"
 #include "base/NaturalOrder.h"
+#include "os/linux/HomeFolder.h"
 
 namespace tarvoline {
 
@@ -62,8 +62,7 @@ std::string ReadTable(const std::string& table) {
 }  // namespace
 
 MountTableDrives MountTableDrives::fromEnvironment(const ProcessFolders& process) {
-    const char* home = std::getenv("HOME");
-    return MountTableDrives(process, home == nullptr ? std::string() : std::string(home));
+    return MountTableDrives(process, HomeFolder());
 }
 
 MountTableDrives::MountTableDrives(const ProcessFolders& process, std::string home,

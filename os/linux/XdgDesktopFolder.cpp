@@ -1,11 +1,10 @@
 #include "os/linux/XdgDesktopFolder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "os/linux/HomeFolder.h"
 
 namespace tarvoline {
 
@@ -14,17 +13,6 @@ namespace {
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
-}
-
-std::string HomeFolder() {
-    std::string home = Environment("HOME");
-    if (!home.empty()) {
-        return home;
-    }
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir) {
-        return entry->pw_dir;
-    }
-    return {};
 }
 
 // The text between the first pair of double quotes, with shell backslash escapes undone.

@@ -1,8 +1,8 @@
 #include "os/linux/XdgSettingsLocation.h"
 
+#include "os/linux/HomeFolder.h"
 #include "os/linux/LinuxProcessFolders.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,12 +48,7 @@ std::string XdgSettingsLocation::userSettingsFolder() const {
     if (config != nullptr && config[0] == '/') {
         return std::string(config) + "/Tarvoline";
     }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/') {
-        const passwd* entry = ::getpwuid(::getuid());
-        home = entry != nullptr ? entry->pw_dir : nullptr;
-    }
-    return std::string(home != nullptr ? home : "") + "/.config/Tarvoline";
+    return HomeFolder() + "/.config/Tarvoline";
 }
 
 bool XdgSettingsLocation::makeFolders(const std::string& folder) const {

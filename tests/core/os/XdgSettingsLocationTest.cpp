@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 
 #include "os/linux/XdgSettingsLocation.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
 #include "support/MemoryTextFileStore.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace tarvoline::test {
@@ -28,30 +27,6 @@ class ProgramIn final : public SettingsLocation {
   private:
     std::string folder_;
     XdgSettingsLocation real_;
-};
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment final {
-  public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 void Touch(const std::filesystem::path& file) {
