@@ -1,6 +1,9 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
+
+#include "services/ProgramEnd.h"
 
 namespace tarvoline {
 
@@ -12,9 +15,15 @@ class ModelCalls final {
     bool running() const { return depth_ > 0; }
 
     template <typename Call>
-    decltype(auto) run(Call&& call) {
+    std::invoke_result_t<Call> run(Call&& call) {
         const Depth depth(depth_);
-        return std::forward<Call>(call)();
+        try {
+            return std::forward<Call>(call)();
+        } catch (const EndRequested&) {
+            // The end closed a box this call waited for and has already saved; nothing of the
+            // call goes on, and the event loop it returns to is ending.
+            return std::invoke_result_t<Call>();
+        }
     }
 
   private:

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "toolkit/qt/QtProgramEnd.h"
+
 namespace tarvoline {
 
 namespace {
@@ -47,6 +49,9 @@ ButtonSet ButtonsOf(MessageButtons buttons) {
 }  // namespace
 
 MessageAnswer QtMessageBoxes::show(const MessageRequest& request) {
+    if (QtProgramEnd::ending()) {
+        throw EndRequested();
+    }
     const ButtonSet set = ButtonsOf(request.buttons);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Tarvoline"));
@@ -62,6 +67,10 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest& request) {
     box.setDefaultButton(set.first);
     box.setEscapeButton(set.second != QMessageBox::NoButton ? set.second : set.first);
     box.exec();
+    // Closed by the end, not by the user: there is no answer to go on with.
+    if (QtProgramEnd::ending()) {
+        throw EndRequested();
+    }
     QAbstractButton* clicked = box.clickedButton();
     return clicked != nullptr && box.standardButton(clicked) == set.first ? set.firstAnswer
                                                                           : set.otherAnswer;
