@@ -7,6 +7,7 @@
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
+#include "toolkit/qt/EndAtExit.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/GraphicalSession.h"
 #include "toolkit/qt/JapaneseFonts.h"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[]) {
     foreground.setWindow(window);
     dialogs.setOwner(window);
     SessionEnd sessionEnd([&form] { form.raiseUnload(); });
+    EndAtExit endAtExit([&form] { form.raiseUnload(); });
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&form] { form.ClockTick(); });
     clock.start(1000);
