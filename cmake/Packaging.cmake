@@ -13,16 +13,16 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "optionally with the time of day and a range of numbered folders. Every"
     "choice is remembered for the next time. The user interface is Japanese."
     ""
-    "From the file manager's Open With menu or from a script, 'tarvoline create'"
+    "From the file manager's menu of actions or from a script, 'tarvoline create'"
     "makes the dated folder at once, without a window.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Without a platform plugin (xcb, wayland) the window cannot open at all, and without a Japanese
-# font every caption is empty boxes; the window's fonts are mapped to IPAGothic by name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
-# Without these the program still works: the message boxes' buttons are in English, and a new
-# folder cannot be opened in the file manager (the program says so).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# font every caption is empty boxes; the window's fonts are mapped to IPAGothic by name. Where no
+# file manager answers on the session bus, xdg-open is how a new folder is shown.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, xdg-utils")
+# Without it the program still works: the message boxes' buttons are in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

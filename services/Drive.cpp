@@ -1,18 +1,17 @@
 #include "services/Drive.h"
 
-#include "base/FolderPath.h"
 #include "base/PathSeparator.h"
 
 namespace tarvoline {
 
 namespace {
 
+// A root that ends with the separator ("/", "C:\") holds every folder it begins; "/home" holds
+// "/home/u" but not "/homework".
 bool Holds(std::string_view root, std::string_view folder) {
-    if (root == RootFolder()) {
-        return IsAbsolute(folder);
-    }
-    return folder.substr(0, root.size()) == root &&
-           (folder.size() == root.size() || folder[root.size()] == kPathSeparator);
+    return !root.empty() && folder.substr(0, root.size()) == root &&
+           (folder.size() == root.size() || root.back() == kPathSeparator ||
+            folder[root.size()] == kPathSeparator);
 }
 
 }  // namespace

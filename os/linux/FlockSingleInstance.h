@@ -1,26 +1,38 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "services/SingleInstance.h"
 
 namespace tarvoline {
 
+// A folder that may hold the lock file.
+struct LockFolder {
+    std::string path;
+    // A folder of the user's own in a place others can write to: made 0700 when missing, and
+    // used only when it is a real folder (not a link), owned by the user, with no rights for
+    // anybody else, so that nobody else can hold or replace the lock.
+    bool mustBePrivate = false;
+};
+
 // A per-user lock file held with flock: the kernel lets go of it when the process ends, so a run
 // that crashed or was killed leaves nothing stuck behind.
 class FlockSingleInstance final : public SingleInstance {
   public:
-    // The lock file in the per-user runtime folder, else in the temporary folder.
-    static std::string defaultLockPath();
-    explicit FlockSingleInstance(std::string lockPath = defaultLockPath());
+    // The per-user runtime folder; without one, a private folder in the temporary folder, and
+    // after it one in the user's cache folder.
+    static std::vector<LockFolder> defaultLockFolders();
+    explicit FlockSingleInstance(std::vector<LockFolder> folders = defaultLockFolders());
     ~FlockSingleInstance() override;
     FlockSingleInstance(const FlockSingleInstance&) = delete;
     FlockSingleInstance& operator=(const FlockSingleInstance&) = delete;
 
+    // The lock is taken in the first folder that can hold it.
     bool claim() override;
 
   private:
-    std::string lockPath_;
+    std::vector<LockFolder> folders_;
     int descriptor_ = -1;
 };
 

@@ -4,18 +4,20 @@
 
 #include <vector>
 
+#include "base/FolderPath.h"
 #include "os/windows/WideText.h"
 
 namespace tarvoline {
 
 namespace {
 
-// A folder without its trailing separator, except a drive's root ("C:\").
-std::string NormalFolder(std::wstring folder) {
-    while (folder.size() > 3 && folder.back() == L'\\') {
-        folder.pop_back();
+// The folder as the folder list writes it; a path that is no folder from a root counts as unknown.
+std::optional<std::string> Normal(const std::wstring& folder) {
+    const std::string text = FromWide(folder);
+    if (!IsAbsolute(text)) {
+        return std::nullopt;
     }
-    return FromWide(folder);
+    return NormalFolder(text);
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ std::optional<std::string> Win32ProcessFolders::currentFolder() const {
     if (written == 0 || written >= length) {
         return std::nullopt;
     }
-    return NormalFolder(std::wstring(buffer.data(), written));
+    return Normal(std::wstring(buffer.data(), written));
 }
 
 std::optional<std::string> Win32ProcessFolders::programFolder() const {
@@ -48,7 +50,7 @@ std::optional<std::string> Win32ProcessFolders::programFolder() const {
                 return std::nullopt;
             }
             program.resize(separator == 2 ? 3 : separator);
-            return NormalFolder(program);
+            return Normal(program);
         }
         buffer.resize(buffer.size() * 2);
     }

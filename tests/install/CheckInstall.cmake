@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix and checks what is there: the program runs from its
-# installed place; each desktop entry, the icon and the software-centre entry are the ones in
-# the source tree; the entries are still valid where they are, and every PNG of the icon theme
-# has the size its folder says.
+# installed place; the menu entry, the file managers' actions, the icon and the software-centre
+# entry are the ones in the source tree; the entries are still valid where they are, none in the
+# menu's folder offers to open a type, and every PNG of the icon theme has the size its folder
+# says.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
     RESULT_VARIABLE result OUTPUT_QUIET)
@@ -15,26 +16,22 @@ if(NOT result EQUAL 0 OR NOT usage MATCHES "^Usage: tarvoline\n")
     message(FATAL_ERROR "the installed program did not print its usage: ${result}")
 endif()
 
-foreach(entry tarvoline.desktop tarvoline-create-here.desktop)
-    set(installed ${PREFIX}/share/applications/${entry})
-    if(NOT EXISTS ${installed})
-        message(FATAL_ERROR "not installed: ${installed}")
-    endif()
-    file(READ ${installed} installedText)
-    file(READ ${SOURCE_DIR}/desktop/${entry} sourceText)
-    if(NOT installedText STREQUAL sourceText)
-        message(FATAL_ERROR "installed differently: ${installed}")
-    endif()
-    execute_process(COMMAND ${VALIDATE} ${installed} RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "not valid where installed: ${installed}")
+set(entry ${PREFIX}/share/applications/tarvoline.desktop)
+if(NOT EXISTS ${entry})
+    message(FATAL_ERROR "not installed: ${entry}")
+endif()
+execute_process(COMMAND ${VALIDATE} ${entry} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "not valid where installed: ${entry}")
+endif()
+# Nothing in the menu's folder may offer to open a type: it could become the default for it.
+file(GLOB applications ${PREFIX}/share/applications/*)
+foreach(installed ${applications})
+    file(READ ${installed} text)
+    if(text MATCHES "\nMimeType=")
+        message(FATAL_ERROR "a menu entry declares a MIME type: ${installed}")
     endif()
 endforeach()
-
-file(READ ${PREFIX}/share/applications/tarvoline-create-here.desktop here)
-if(NOT here MATCHES "\nExec=tarvoline create %f\n" OR NOT here MATCHES "\nMimeType=inode/directory;\n")
-    message(FATAL_ERROR "the create-here entry does not run 'tarvoline create %f' for folders")
-endif()
 
 # The same file where it is installed.
 function(expect_installed source installed)
@@ -63,6 +60,21 @@ foreach(size ${ICON_SIZES})
         message(FATAL_ERROR "${png} is ${width}x${height}")
     endif()
 endforeach()
+expect_installed(${SOURCE_DIR}/desktop/tarvoline.desktop ${entry})
+expect_installed(${SOURCE_DIR}/desktop/kio/tarvoline-create-here.desktop
+    ${PREFIX}/share/kio/servicemenus/tarvoline-create-here.desktop)
+file(GLOB nemoActions RELATIVE ${SOURCE_DIR}/desktop/nemo ${SOURCE_DIR}/desktop/nemo/*)
+foreach(action ${nemoActions})
+    expect_installed(${SOURCE_DIR}/desktop/nemo/${action} ${PREFIX}/share/nemo/actions/${action})
+endforeach()
+expect_installed(${SOURCE_DIR}/desktop/file-manager/tarvoline-create-here.desktop
+    ${PREFIX}/share/file-manager/actions/tarvoline-create-here.desktop)
+# Dolphin ignores a service menu outside the system's folders unless it may be executed.
+execute_process(COMMAND test -x ${PREFIX}/share/kio/servicemenus/tarvoline-create-here.desktop
+    RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the service menu is not executable")
+endif()
 expect_installed(${SOURCE_DIR}/app/icons/tarvoline.svg ${icons}/scalable/apps/tarvoline.svg)
 expect_installed(${SOURCE_DIR}/desktop/io.github.tarvoline.Tarvoline.metainfo.xml
     ${PREFIX}/share/metainfo/io.github.tarvoline.Tarvoline.metainfo.xml)

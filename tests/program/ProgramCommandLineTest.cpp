@@ -219,7 +219,7 @@ TEST_F(ProgramCommandLineTest, AWrongOptionIsOneLineAndExitCode2) {
 
 TEST_F(ProgramCommandLineTest, RunsWhileTheWindowIsOpen) {
     temp.make("a");
-    FlockSingleInstance window((runtime_ / "tarvoline.lock").string());
+    FlockSingleInstance window({{runtime_.string()}});
     ASSERT_TRUE(window.claim());
     const ChildResult result = run({"create", at("a")});
     EXPECT_EQ(result.exitCode, 0) << result.err;

@@ -176,10 +176,15 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
         return path;
     }
     const std::optional<std::string> current = services_.processFolders.currentFolder();
-    if (!current) {
-        throw Failure("the current folder is unknown");
+    if (current) {
+        return ResolveFolder(*current, path);
     }
-    return JoinFolder(*current, path);
+    // On Windows "\" names the root of the current drive; without one, the system's root stands
+    // in, as it does for the folder list.
+    if (!path.empty() && path.front() == kPathSeparator) {
+        return ResolveFolder(RootFolder(), path);
+    }
+    throw Failure("the current folder is unknown");
 }
 
 void FrmDirSearch::showInvalidAddress(const std::string& p) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Failure.h"
 #include "base/FolderPath.h"
 #include "base/NaturalOrder.h"
 
@@ -9,6 +10,60 @@ namespace {
 
 using ::testing::ElementsAre;
 
+#ifdef _WIN32
+TEST(NormalFolder, WritesEveryFolderOneWay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\", "C:\\"},
+        {"c:\\", "C:\\"},
+        {"C:\\\\", "C:\\"},
+        {"C:\\work\\", "C:\\work"},
+        {"C:\\Users\\x\\..\\y\\", "C:\\Users\\y"},
+        {"C:/work//2004/./03/", "C:\\work\\2004\\03"},
+        {"C:\\..\\..\\work", "C:\\work"},
+        {"C:\\ a b \\", "C:\\ a b "},
+        {"C:\\日本\\作業", "C:\\日本\\作業"},
+        {"\\\\server\\share\\", "\\\\server\\share\\"},
+        {"\\\\server\\share", "\\\\server\\share\\"},
+        {"\\\\server\\share\\a\\..\\..\\..\\b", "\\\\server\\share\\b"},
+        {"//server/share/a/", "\\\\server\\share\\a"},
+        {"\\\\server\\share\\..\\x", "\\\\server\\share\\x"},
+    };
+    for (const auto& [path, normal] : cases) {
+        EXPECT_TRUE(IsAbsolute(path)) << path;
+        EXPECT_EQ(NormalFolder(path), normal) << path;
+    }
+    for (const char* relative :
+         {"work\\", "C:work", "\\work", "\\\\server", "\\\\server\\", "\\\\server\\..\\x", ""}) {
+        EXPECT_FALSE(IsAbsolute(relative)) << relative;
+        EXPECT_THROW(NormalFolder(relative), std::invalid_argument) << relative;
+    }
+}
+
+TEST(NormalFolder, ChainRunsFromTheRootDown) {
+    EXPECT_THAT(FolderChain("C:\\"), ElementsAre("C:\\"));
+    EXPECT_THAT(FolderChain("C:\\Users\\y"), ElementsAre("C:\\", "C:\\Users", "C:\\Users\\y"));
+    EXPECT_THAT(FolderChain("\\\\server\\share\\a"),
+                ElementsAre("\\\\server\\share\\", "\\\\server\\share\\a"));
+    EXPECT_EQ(JoinFolder("C:\\", "work"), "C:\\work");
+    EXPECT_EQ(JoinFolder("C:\\Users", "y"), "C:\\Users\\y");
+    EXPECT_EQ(JoinFolder("\\\\server\\share\\", "a"), "\\\\server\\share\\a");
+    EXPECT_EQ(FolderName("C:\\Users\\y"), "y");
+    EXPECT_EQ(FolderName("C:\\"), "C:\\");
+    EXPECT_EQ(FolderName("\\\\server\\share\\"), "\\\\server\\share\\");
+    EXPECT_EQ(RootOf("C:\\Users\\y"), "C:\\");
+    EXPECT_EQ(RootOf("\\\\server\\share\\a"), "\\\\server\\share\\");
+}
+
+TEST(ResolveFolder, TakesRelativePathsFromTheCurrentFolder) {
+    EXPECT_EQ(NormalFolder(ResolveFolder("C:\\work", "..\\data\\2004")), "C:\\data\\2004");
+    EXPECT_EQ(NormalFolder(ResolveFolder("C:\\work", "\\data")), "C:\\data");
+    EXPECT_EQ(ResolveFolder("C:\\work", "D:\\data"), "D:\\data");
+    EXPECT_EQ(NormalFolder(ResolveFolder("\\\\server\\share\\a", "b")), "\\\\server\\share\\a\\b");
+    EXPECT_EQ(NormalFolder(ResolveFolder("\\\\server\\share\\a", "\\b")), "\\\\server\\share\\b");
+    EXPECT_EQ(NormalFolder(ResolveFolder("C:\\work", "c:data")), "C:\\work\\data");
+    EXPECT_THROW(ResolveFolder("C:\\work", "D:data"), Failure);
+}
+#else
 TEST(NormalFolder, WritesEveryFolderOneWay) {
     const std::pair<const char*, const char*> cases[] = {
         {"/", "/"},
@@ -19,11 +74,15 @@ TEST(NormalFolder, WritesEveryFolderOneWay) {
         {"/..", "/"},
         {"/../work", "/work"},
         {"/ a b /", "/ a b "},
+        {"/C:\\x", "/C:\\x"},
     };
     for (const auto& [path, normal] : cases) {
         EXPECT_EQ(NormalFolder(path), normal) << path;
     }
-    EXPECT_THROW(NormalFolder("work/"), std::invalid_argument);
+    for (const char* relative : {"work/", "C:\\", "\\\\server\\share\\", ""}) {
+        EXPECT_FALSE(IsAbsolute(relative)) << relative;
+        EXPECT_THROW(NormalFolder(relative), std::invalid_argument) << relative;
+    }
 }
 
 TEST(NormalFolder, ChainRunsFromTheRootDown) {
@@ -33,7 +92,15 @@ TEST(NormalFolder, ChainRunsFromTheRootDown) {
     EXPECT_EQ(JoinFolder("/home", "work"), "/home/work");
     EXPECT_EQ(FolderName("/home/u"), "u");
     EXPECT_EQ(FolderName("/"), "/");
+    EXPECT_EQ(RootOf("/home/u"), "/");
 }
+
+TEST(ResolveFolder, TakesRelativePathsFromTheCurrentFolder) {
+    EXPECT_EQ(NormalFolder(ResolveFolder("/work", "../data/2004")), "/data/2004");
+    EXPECT_EQ(ResolveFolder("/work", "/data"), "/data");
+    EXPECT_EQ(NormalFolder(ResolveFolder("/", "data")), "/data");
+}
+#endif
 
 TEST(NaturalLess, OrdersNamesAsAPersonReadsThem) {
     std::vector<std::string> names{"file10", "日本", "B", "10",  "_x",    "7",

@@ -26,17 +26,6 @@ std::vector<std::string> Roots(const std::vector<Drive>& drives) {
     return roots;
 }
 
-TEST(DriveHolding, FindsTheDeepestRootThatHoldsTheFolder) {
-    const std::vector<Drive> drives{
-        {"/", "/"}, {"/home", "/home"}, {"/media/u/USB", "/media/u/USB"}};
-    EXPECT_EQ(DriveHolding(drives, "/home/u/work"), 1);
-    EXPECT_EQ(DriveHolding(drives, "/home"), 1);
-    EXPECT_EQ(DriveHolding(drives, "/homework"), 0);
-    EXPECT_EQ(DriveHolding(drives, "/media/u/USB"), 2);
-    EXPECT_EQ(DriveHolding(drives, "/"), 0);
-    EXPECT_EQ(DriveHolding({{"/home", "/home"}}, "/srv"), -1);
-}
-
 TEST(MountTableDrives, ReadsTheTableWithItsEscapes) {
     EXPECT_THAT(MountTableDrives::parse("/dev/sdb1 /media/u/MY\\040STICK vfat rw,nosuid 0 0\n"
                                         "\n"

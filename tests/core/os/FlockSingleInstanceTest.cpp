@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "os/linux/FlockSingleInstance.h"
 #include "support/TempFolder.h"
@@ -9,9 +14,11 @@
 namespace tarvoline::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(FlockSingleInstance, OneClaimAtATimeAndNoneLeftBehindByAKilledRun) {
     TempFolder temp;
-    const std::string lock = (temp.path() / "tarvoline.lock").string();
+    const std::vector<LockFolder> lock{{temp.path().string()}};
     {
         FlockSingleInstance first(lock);
         FlockSingleInstance second(lock);
@@ -38,6 +45,94 @@ TEST(FlockSingleInstance, OneClaimAtATimeAndNoneLeftBehindByAKilledRun) {
     EXPECT_TRUE(FlockSingleInstance(lock).claim());
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// In a child that runs as nobody, like a user who shares the temporary folder with others:
+// a claim through folders, then a second claim through the same folders while the first holds.
+struct TwoClaims {
+    bool firstGrantedSecondRefused = false;
+    bool lockInOwnFolder = false;
+};
+
+TwoClaims ClaimTwiceAsNobody(const std::vector<LockFolder>& folders, const fs::path& ownFolder) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(3);
+        }
+        FlockSingleInstance first(folders);
+        FlockSingleInstance second(folders);
+        const bool agreed = first.claim() && !second.claim();
+        const bool own = fs::exists(ownFolder / "tarvoline.lock");
+        ::_exit((agreed ? 1 : 0) | (own ? 2 : 0));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+    return {(code & 1) != 0, (code & 2) != 0};
+}
+
+struct PlantedFolder {
+    const char* what;
+    std::function<void(const fs::path& planted, const fs::path& decoy)> plant;
+};
+
+class FallbackLockFolder : public testing::TestWithParam<PlantedFolder> {};
+
+// The shared temporary folder's first choice was made by someone else (root here, a stranger
+// to nobody), or made open to all, or is a link: the lock goes to the next private folder, and
+// two copies of the user still agree on it.
+TEST_P(FallbackLockFolder, APlantedFolderIsPassedOver) {
+    ASSERT_EQ(::geteuid(), 0u) << "the test plants folders of another user, as root";
+    TempFolder temp;
+    ::chmod(temp.path().c_str(), 0711);
+    const fs::path shared = temp.make("tmp");
+    ::chmod(shared.c_str(), 01777);
+    const fs::path planted = shared / "tarvoline-65534";
+    const fs::path decoy = temp.make("decoy");
+    GetParam().plant(planted, decoy);
+    const fs::path cache = shared / "cache-of-nobody";
+    const TwoClaims claims =
+        ClaimTwiceAsNobody({{planted.string(), true}, {cache.string(), true}}, cache);
+    EXPECT_TRUE(claims.firstGrantedSecondRefused) << GetParam().what;
+    EXPECT_TRUE(claims.lockInOwnFolder) << GetParam().what;
+    EXPECT_FALSE(fs::exists(decoy / "tarvoline.lock")) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FallbackLockFolder,
+    testing::Values(PlantedFolder{"another user's folder with a lock file open to all",
+                                  [](const fs::path& planted, const fs::path&) {
+                                      fs::create_directory(planted);
+                                      ::chmod(planted.c_str(), 0755);
+                                      const fs::path lock = planted / "tarvoline.lock";
+                                      std::ofstream{lock};
+                                      ::chmod(lock.c_str(), 0666);
+                                  }},
+                    PlantedFolder{"the user's folder, open to all",
+                                  [](const fs::path& planted, const fs::path&) {
+                                      fs::create_directory(planted);
+                                      ::chmod(planted.c_str(), 0777);
+                                      (void)!::chown(planted.c_str(), 65534, 65534);
+                                  }},
+                    PlantedFolder{"a link to a folder the user owns",
+                                  [](const fs::path& planted, const fs::path& decoy) {
+                                      ::chmod(decoy.c_str(), 0700);
+                                      (void)!::chown(decoy.c_str(), 65534, 65534);
+                                      fs::create_directory_symlink(decoy, planted);
+                                  }}),
+    [](const testing::TestParamInfo<PlantedFolder>& info) { return std::to_string(info.index); });
+
+// A missing fallback folder is made for the user alone.
+TEST(FlockSingleInstance, MakesAMissingPrivateFolder) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "tarvoline-0";
+    FlockSingleInstance lock({{folder.string(), true}});
+    ASSERT_TRUE(lock.claim());
+    struct stat status {};
+    ASSERT_EQ(::stat(folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_FALSE(FlockSingleInstance({{folder.string(), true}}).claim());
 }
 
 }  // namespace

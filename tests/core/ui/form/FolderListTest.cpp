@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
-
 #include "base/FolderPath.h"
-#include "os/linux/PosixFolderLister.h"
+#include "base/PathSeparator.h"
 #include "support/PickerFakes.h"
+#include "support/SystemFiles.h"
 #include "support/TempFolder.h"
 #include "ui/form/DriveList.h"
 #include "ui/form/FolderList.h"
@@ -38,10 +36,16 @@ class FolderListTest : public ::testing::Test {
         return shown;
     }
 
+    // The folder at relative inside work, as the list names it.
+    std::string in(const std::string& relative) const {
+        return relative.empty() ? work : work + sep + relative;
+    }
+
+    const std::string sep{kPathSeparator};
     TempFolder temp;
-    std::string work = (temp.path() / "work").string();
+    std::string work = NormalFolder((temp.path() / "work").string());
     int workDepth = static_cast<int>(FolderChain(work).size()) - 1;
-    PosixFolderLister real;
+    SystemFolderLister real;
     FailingFolderLister lister{real};
     FolderList list{"Dir1", -1, nullptr, {1920, 1320, 3255, 1980}, lister};
     Strings changes;
@@ -49,27 +53,28 @@ class FolderListTest : public ::testing::Test {
 };
 
 TEST_F(FolderListTest, ShowsTheChainDownToTheFolderThenItsSubfolders) {
-    list.setPath(work + "/");
+    list.setPath(work + sep);
     EXPECT_EQ(list.path(), work);
     EXPECT_THAT(tail(), ElementsAre("0 work", "1 a2", "1 a10"));
-    EXPECT_EQ(list.entries().front(), (FolderEntry{"/", "/", 0}));
-    EXPECT_EQ(list.entries().back(), (FolderEntry{"a10", work + "/a10", workDepth + 1}));
+    EXPECT_EQ(list.entries().front(), (FolderEntry{kRootFolder, kRootFolder, 0}));
+    EXPECT_EQ(list.entries().back(), (FolderEntry{"a10", in("a10"), workDepth + 1}));
     EXPECT_EQ(list.current(), workDepth);
     EXPECT_EQ(list.highlighted(), workDepth);
     EXPECT_THAT(changes, ElementsAre(work));
     EXPECT_EQ(notices, 1);
 
-    list.setPath("/");
-    EXPECT_EQ(list.path(), "/");
+    list.setPath(kRootFolder);
+    EXPECT_EQ(list.path(), kRootFolder);
     EXPECT_EQ(list.current(), 0);
-    EXPECT_EQ(list.entries()[0], (FolderEntry{"/", "/", 0}));
+    EXPECT_EQ(list.entries()[0], (FolderEntry{kRootFolder, kRootFolder, 0}));
     EXPECT_EQ(list.entries().at(1).depth, 1);
 }
 
 TEST_F(FolderListTest, OnlyARealChangeRunsChange) {
     list.setPath(work);
     lister.poisonedPrefix = work;
-    for (const std::string& same : {work + "/", work + "//", work + "/a2/..", work + "/."}) {
+    for (const std::string& same :
+         {work + sep, work + sep + sep, in("a2") + sep + "..", work + sep + "."}) {
         list.setPath(same);
     }
     EXPECT_THAT(changes, ElementsAre(work));
@@ -79,9 +84,9 @@ TEST_F(FolderListTest, OnlyARealChangeRunsChange) {
 TEST_F(FolderListTest, FolderThatCannotBeListedLeavesTheListAsItWas) {
     list.setPath(work);
     const std::vector<FolderEntry> before = list.entries();
-    EXPECT_THROW(list.setPath(work + "/missing"), Failure);
-    lister.poisonedPrefix = work + "/a2";
-    EXPECT_THROW(list.setPath(work + "/a2"), Failure);
+    EXPECT_THROW(list.setPath(in("missing")), Failure);
+    lister.poisonedPrefix = in("a2");
+    EXPECT_THROW(list.setPath(in("a2")), Failure);
     EXPECT_EQ(list.path(), work);
     EXPECT_EQ(list.entries(), before);
     EXPECT_THAT(changes, ElementsAre(work));
@@ -91,22 +96,22 @@ TEST_F(FolderListTest, FolderThatCannotBeListedLeavesTheListAsItWas) {
 TEST_F(FolderListTest, UserOpensSubfoldersAndParentsByDoubleClickAndKeys) {
     list.setPath(work);
     list.open(workDepth + 1);
-    EXPECT_EQ(list.path(), work + "/a2");
+    EXPECT_EQ(list.path(), in("a2"));
     EXPECT_THAT(tail(), ElementsAre("0 work", "1 a2", "2 inner"));
 
     list.highlight(workDepth + 2);
     EXPECT_EQ(list.raiseKeyPress(13), 13);
-    EXPECT_EQ(list.path(), work + "/a2/inner");
+    EXPECT_EQ(list.path(), in("a2" + sep + "inner"));
     EXPECT_EQ(list.raiseKeyPress(8), 8);
-    EXPECT_EQ(list.path(), work + "/a2");
+    EXPECT_EQ(list.path(), in("a2"));
     list.openParent();
     list.open(workDepth);
     list.raiseKeyPress('a');
-    EXPECT_THAT(changes, ElementsAre(work, work + "/a2", work + "/a2/inner", work + "/a2", work));
+    EXPECT_THAT(changes, ElementsAre(work, in("a2"), in("a2" + sep + "inner"), in("a2"), work));
 
-    list.setPath("/");
+    list.setPath(kRootFolder);
     list.openParent();
-    EXPECT_EQ(list.path(), "/");
+    EXPECT_EQ(list.path(), kRootFolder);
 }
 
 TEST_F(FolderListTest, KeyPressHandlerCanTakeAKeyFromTheList) {
@@ -126,8 +131,13 @@ TEST_F(FolderListTest, EntryThatCannotBeOpenedIsReportedAndTheListStays) {
     };
     std::filesystem::remove(temp.path() / "work/a10");
     list.open(workDepth + 2);
-    EXPECT_THAT(failures,
-                ElementsAre(std::pair(work + "/a10", std::string(std::strerror(ENOENT)))));
+    std::string reason;
+    try {
+        real.subfolders(in("a10"));
+    } catch (const Failure& failure) {
+        reason = failure.what();
+    }
+    EXPECT_THAT(failures, ElementsAre(std::pair(in("a10"), reason)));
     EXPECT_EQ(list.path(), work);
     EXPECT_THAT(changes, ElementsAre(work));
 }

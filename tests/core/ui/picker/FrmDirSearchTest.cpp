@@ -75,7 +75,7 @@ TEST_F(PickerFixture, MissingRowFolderIsReportedThenTheProgramsFolderOpensWhatev
     }
     ASSERT_EQ(shown().size(), 2u);
     for (const MessageRequest& box : shown()) {
-        EXPECT_EQ(box.text, "'" + at("missing") + "/ は存在しません");
+        EXPECT_EQ(box.text, "'" + at("missing") + sep + " は存在しません");
         EXPECT_EQ(box.buttons, MessageButtons::OkCancel);
         EXPECT_EQ(box.icon, MessageIcon::Stop);
     }
@@ -94,8 +94,8 @@ TEST_F(PickerFixture, ExistingRowFolderOpensThere) {
         // On the current drive, though shown by the drive list, the folder list stays.
         {at("usb/photos"), at("usb/photos"), at("usb/photos")},
         // Already the folder list's folder: no change, so the checked text stays in the box.
-        {at("work"), at("work"), at("work") + "/"},
-        {"/", "/", "/"},
+        {at("work"), at("work"), at("work") + sep},
+        {kRootFolder, kRootFolder, kRootFolder},
     };
     for (const Case& c : cases) {
         const FrmDirSearch& dialog = open(c.row);
@@ -109,7 +109,7 @@ TEST_F(PickerFixture, ExistingRowFolderOpensThere) {
 TEST_F(PickerFixture, RowFolderThatCannotBeCheckedIsReportedAndTheProgramsFolderOpens) {
     fileSystem.poisonedPrefix = at("data");
     const FrmDirSearch& dialog = open(at("data"));
-    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data") + "/'"));
+    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data") + sep + "'"));
     EXPECT_EQ(shown()[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(shown()[0].icon, MessageIcon::None);
     EXPECT_EQ(dialog.Dir1.path(), at("app"));
@@ -120,15 +120,15 @@ TEST_F(PickerFixture, UnknownOrUnreadableProcessFoldersStillOpenTheDialog) {
     const PickerServices lostServices{fileSystem, lister, drives, lost, boxes, desktop};
     main.cmbPath(kRow).setText("");
     const FrmDirSearch nowhere(main, lostServices);
-    EXPECT_EQ(nowhere.Dir1.path(), "/");
+    EXPECT_EQ(nowhere.Dir1.path(), kRootFolder);
     EXPECT_EQ(nowhere.Drive1.listIndex(), 0);
 
     // Nothing under the temporary folder can be listed, the current folder included.
     lister.poisonedPrefix = at("");
     const FrmDirSearch& unreadable = open(at("data"));
-    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data") + "/'"));
-    EXPECT_EQ(unreadable.Dir1.path(), "/");
-    EXPECT_EQ(unreadable.cmbPath.text(), at("data") + "/");
+    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data") + sep + "'"));
+    EXPECT_EQ(unreadable.Dir1.path(), kRootFolder);
+    EXPECT_EQ(unreadable.cmbPath.text(), at("data") + sep);
 }
 
 class HandingBack : public PickerFixture {
@@ -151,9 +151,13 @@ class HandingBack : public PickerFixture {
 
 TEST_F(HandingBack, OpenUntouchedHandsBackTheStartFolderWithOneSeparator) {
     const std::pair<std::string, std::string> cases[] = {
-        {at("data") + "/", at("data") + "/"},
-        {"/", "/"},
+        {at("data") + sep, at("data") + sep},
+        {kRootFolder, kRootFolder},
+#ifdef _WIN32
+        {"c:/", "C:\\"},
+#else
         {"//", "/"},
+#endif
     };
     for (const auto& [row, handed] : cases) {
         fillRecent(full);
@@ -174,22 +178,22 @@ TEST_F(HandingBack, OnlyTheFolderListsFolderCountsNotTypedTextOrAHighlightedEntr
         dialog.Dir1.highlight(dialog.Dir1.current() + 1);
         dialog.cmdOpen.raiseClick();
     });
-    EXPECT_EQ(main.cmbPath(3).text(), at("data") + "/");
+    EXPECT_EQ(main.cmbPath(3).text(), at("data") + sep);
 }
 
 TEST_F(HandingBack, FolderAlreadyInTheRecentListLeavesItAsItWas) {
     Strings recent = full;
-    recent[4] = at("data") + "/";
+    recent[4] = at("data") + sep;
     fillRecent(recent);
     browse(at("data"), [](FrmDirSearch& dialog) { dialog.cmdOpen.raiseClick(); });
     EXPECT_EQ(main.lstPath(0).items(), recent);
-    EXPECT_EQ(main.cmbPath(3).text(), at("data") + "/");
+    EXPECT_EQ(main.cmbPath(3).text(), at("data") + sep);
 }
 
 TEST_F(HandingBack, TheCurrentNameModesListTakesTheFolder) {
     main.OptDateTime(1).setValue(true);
     browse(at("data"), [](FrmDirSearch& dialog) { dialog.cmdOpen.raiseClick(); });
-    EXPECT_EQ(main.lstPath(1).item(0), at("data") + "/");
+    EXPECT_EQ(main.lstPath(1).item(0), at("data") + sep);
     EXPECT_THAT(main.lstPath(0).items(), ::testing::Each(""));
 }
 

@@ -8,6 +8,22 @@ PickerFixture::PickerFixture() {
     }
 }
 
+std::string PickerFixture::at(const std::string& relative) const {
+    std::filesystem::path path = temp.path() / std::u8string(relative.begin(), relative.end());
+    path.make_preferred();
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string PickerFixture::listingFailure(const std::string& folder) {
+    try {
+        realLister.subfolders(folder);
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+    return "listed";
+}
+
 FrmDirSearch& PickerFixture::open(const std::string& rowText) {
     main.cmbPath(kRow).setText(rowText);
     main.cmdIdx = kRow;

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "os/linux/PosixFileSystem.h"
-#include "os/linux/PosixFolderLister.h"
+#include "base/PathSeparator.h"
 #include "support/FakeServices.h"
 #include "support/LoadedControls.h"
 #include "support/PickerFakes.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/SystemFiles.h"
 #include "support/TempFolder.h"
 #include "ui/picker/FrmDirSearch.h"
 #include "ui/picker/PickerServices.h"
@@ -36,25 +36,29 @@ class BoxesWithAction final : public MessageBoxes {
 
 // The picker over a fresh temporary folder holding "work" (the process's current folder), "app"
 // (the program's folder), "data" with "data/2004" and "data/2005", and "Desktop"; the real file
-// system and folder lister, both able to fail on cue; the drives "/" and "usb" (a temporary
-// folder not made yet); the main window after its Load event.
+// system and folder lister, both able to fail on cue; the drives kRootFolder and "usb" (a
+// temporary folder not made yet); the main window after its Load event. Paths in the tests are
+// written with "/" and shown with the system's separator.
 class PickerFixture : public ::testing::Test {
   protected:
     static constexpr int kRow = 2;
+    const std::string sep{kPathSeparator};
 
     PickerFixture();
-    std::string at(const std::string& relative) const { return (temp.path() / relative).string(); }
+    std::string at(const std::string& relative) const;
+    // The message when the real folder lister cannot list folder.
+    std::string listingFailure(const std::string& folder);
     // Opens a fresh picker from row kRow holding rowText.
     FrmDirSearch& open(const std::string& rowText);
     const std::vector<MessageRequest>& shown() const { return boxes.script.shown(); }
     std::vector<std::string> texts() const { return boxes.script.texts(); }
 
     TempFolder temp;
-    PosixFileSystem realFileSystem;
+    SystemFileSystem realFileSystem;
     FailingFileSystem fileSystem{realFileSystem};
-    PosixFolderLister realLister;
+    SystemFolderLister realLister;
     FailingFolderLister lister{realLister};
-    FixedDrives drives{{{"/", "/"}, {at("usb"), at("usb")}}};
+    FixedDrives drives{{{kRootFolder, kRootFolder}, {at("usb"), at("usb")}}};
     FixedProcessFolders process{at("work"), at("app")};
     BoxesWithAction boxes;
     FixedDesktopFolder desktop{at("Desktop")};

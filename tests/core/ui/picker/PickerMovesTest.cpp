@@ -1,5 +1,3 @@
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 
 #include "core/ui/picker/PickerFixture.h"
@@ -39,7 +37,7 @@ TEST_F(PickerMoves, MoveButtonAndEnterGoToTheTrimmedAddress) {
     type("../data/2005");
     dialog.cmdMoveDir.raiseClick();
     EXPECT_EQ(dialog.Dir1.path(), at("data/2005"));
-    EXPECT_THAT(texts(), ElementsAre("'../2005/ は存在しません"));
+    EXPECT_THAT(texts(), ElementsAre("'../2005" + sep + " は存在しません"));
 }
 
 TEST_F(PickerMoves, EmptyAddressMovesToTheRoot) {
@@ -47,23 +45,23 @@ TEST_F(PickerMoves, EmptyAddressMovesToTheRoot) {
         dialog.Dir1.setPath(at("data"));
         type(address);
         dialog.cmdMoveDir.raiseClick();
-        EXPECT_EQ(dialog.Dir1.path(), "/");
-        EXPECT_EQ(dialog.cmbPath.text(), "/");
+        EXPECT_EQ(dialog.Dir1.path(), kRootFolder);
+        EXPECT_EQ(dialog.cmbPath.text(), kRootFolder);
     }
     EXPECT_THAT(shown(), IsEmpty());
 }
 
 TEST_F(PickerMoves, FileOrNothingIsNoFolderAndNothingMoves) {
     std::ofstream(temp.path() / "notes.txt") << "a file";
-    for (const std::string& address : {at("notes.txt"), at("missing") + "/"}) {
+    for (const std::string& address : {at("notes.txt"), at("missing") + sep}) {
         boxes.script.then(MessageAnswer::Ok);
         type(address);
         dialog.cmdMoveDir.raiseClick();
         EXPECT_EQ(dialog.Dir1.path(), at("app"));
         EXPECT_EQ(dialog.cmbPath.text(), address);
     }
-    EXPECT_THAT(texts(), ElementsAre("'" + at("notes.txt") + "/ は存在しません",
-                                     "'" + at("missing") + "/ は存在しません"));
+    EXPECT_THAT(texts(), ElementsAre("'" + at("notes.txt") + sep + " は存在しません",
+                                     "'" + at("missing") + sep + " は存在しません"));
     EXPECT_EQ(shown()[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(shown()[0].icon, MessageIcon::Stop);
 }
@@ -82,7 +80,7 @@ TEST_F(PickerMoves, FailureWhileCheckingOrMovingIsAnInvalidAddress) {
         fileSystem.poisonedPrefix.clear();
         lister.poisonedPrefix.clear();
     }
-    const std::string message = "指定アドレスが無効です\r\n'" + at("data/2004") + "/'";
+    const std::string message = "指定アドレスが無効です\r\n'" + at("data/2004") + sep + "'";
     EXPECT_THAT(texts(), ElementsAre(message, message));
     EXPECT_EQ(shown()[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(shown()[0].icon, MessageIcon::None);
@@ -99,29 +97,32 @@ TEST_F(PickerMoves, FolderListChangesFillTheAddressAndEnterCopiesItWithTheSepara
     dialog.Dir1.highlight(dialog.Dir1.current() + 2);
     EXPECT_EQ(dialog.Dir1.raiseKeyPress(13), 0);
     EXPECT_EQ(dialog.Dir1.path(), at("data"));
-    EXPECT_EQ(dialog.cmbPath.text(), at("data") + "/");
+    EXPECT_EQ(dialog.cmbPath.text(), at("data") + sep);
 
-    dialog.Dir1.setPath("/");
+    dialog.Dir1.setPath(kRootFolder);
     dialog.Dir1.raiseKeyPress(13);
-    EXPECT_EQ(dialog.cmbPath.text(), "/");
+    EXPECT_EQ(dialog.cmbPath.text(), kRootFolder);
     EXPECT_THAT(shown(), IsEmpty());
 }
 
+#ifndef _WIN32
+// Windows drops the blanks at the end of a name, so no folder can be named so there.
 TEST_F(PickerMoves, FolderNameEndingWithSpacesIsCopiedAsItIs) {
     temp.make("data/draft  ");
     dialog.Dir1.setPath(at("data/draft  "));
     dialog.Dir1.raiseKeyPress(13);
-    EXPECT_EQ(dialog.cmbPath.text(), at("data/draft  ") + "/");
+    EXPECT_EQ(dialog.cmbPath.text(), at("data/draft  ") + sep);
     dialog.cmdMoveDir.raiseClick();
     EXPECT_EQ(dialog.Dir1.path(), at("data/draft  "));
     EXPECT_THAT(shown(), IsEmpty());
 }
+#endif
 
 TEST_F(PickerMoves, EntryThatCannotBeOpenedIsAnInvalidAddress) {
     dialog.Dir1.setPath(at("data"));
     std::filesystem::remove(temp.path() / "data/2005");
     dialog.Dir1.open(dialog.Dir1.current() + 2);
-    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data/2005") + "/'"));
+    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data/2005") + sep + "'"));
     EXPECT_EQ(dialog.Dir1.path(), at("data"));
 }
 
@@ -135,14 +136,14 @@ TEST_F(PickerMoves, DesktopButtonMovesToTheDesktop) {
 TEST_F(PickerMoves, DesktopThatCannotBeShownIsReportedAndTheDialogStays) {
     std::filesystem::remove(temp.path() / "Desktop");
     dialog.cmdDesktop.raiseClick();
-    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("Desktop") + "/'"));
+    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("Desktop") + sep + "'"));
     EXPECT_EQ(dialog.Dir1.path(), at("app"));
 
     const FixedDesktopFolder unknown(std::nullopt);
     const PickerServices noDesktop{fileSystem, lister, drives, process, boxes, unknown};
     FrmDirSearch another(main, noDesktop);
     another.cmdDesktop.raiseClick();
-    EXPECT_EQ(another.Dir1.path(), "/");
+    EXPECT_EQ(another.Dir1.path(), kRootFolder);
 }
 
 class ChoosingADrive : public PickerMoves {
@@ -150,11 +151,14 @@ class ChoosingADrive : public PickerMoves {
     void expectDriveBoxes(std::size_t count) const {
         ASSERT_EQ(shown().size(), count);
         for (const MessageRequest& box : shown()) {
-            EXPECT_EQ(box.text, std::strerror(ENOENT));
+            EXPECT_EQ(box.text, missingUsb);
             EXPECT_EQ(box.buttons, MessageButtons::RetryCancel);
             EXPECT_EQ(box.icon, MessageIcon::Information);
         }
     }
+
+    // What the system says of the drive's folder before anything makes it.
+    const std::string missingUsb = listingFailure(at("usb"));
 };
 
 TEST_F(ChoosingADrive, ReadableDriveIsEntered) {
@@ -163,7 +167,7 @@ TEST_F(ChoosingADrive, ReadableDriveIsEntered) {
     EXPECT_EQ(dialog.Dir1.path(), at("usb"));
     EXPECT_EQ(dialog.cmbPath.text(), at("usb"));
     dialog.Drive1.setListIndex(0);
-    EXPECT_EQ(dialog.Dir1.path(), "/");
+    EXPECT_EQ(dialog.Dir1.path(), kRootFolder);
     EXPECT_THAT(shown(), IsEmpty());
 }
 
