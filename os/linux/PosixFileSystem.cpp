@@ -23,7 +23,9 @@ bool PosixFileSystem::isFolder(const std::string& path) {
         return S_ISDIR(status.st_mode);
     }
     const int error = errno;
-    if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP) {
+    // A folder the user may not look into is, for them, no folder there, as on Windows.
+    if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP ||
+        error == EACCES) {
         return false;
     }
     Fail(path, error);

@@ -21,6 +21,8 @@ bool NamesNothing(DWORD error) {
         case ERROR_DIRECTORY:
         case ERROR_BAD_NETPATH:
         case ERROR_BAD_NET_NAME:
+        // A folder the user may not look into is, for them, no folder there.
+        case ERROR_ACCESS_DENIED:
             return true;
         default:
             return false;
