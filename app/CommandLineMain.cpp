@@ -1,5 +1,10 @@
 #include "app/CommandLineMain.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -28,6 +33,21 @@ ExitCode RunCreateHere(const CreateOptions& options) {
                      std::cout, std::cerr);
 }
 
+constexpr std::size_t kOutputBlock = 64 * 1024;
+
+// The folders made are only reported once the list has reached standard output: a list lost
+// on a full disk or a closed pipe is a failure for the script that reads it.
+ExitCode FlushOutput(ExitCode code) {
+    std::cout.flush();
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout) {
+        return code;
+    }
+    const int reason = errno;
+    std::cerr << "tarvoline: the list of folders could not be written to standard output\n"
+              << std::strerror(reason) << '\n';
+    return ExitCode::Failed;
+}
+
 std::vector<std::string> Arguments(int argc, const char* const argv[]) {
     return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
 }
@@ -50,14 +70,21 @@ int RunCommandLine(int argc, const char* const argv[]) {
         case CommandLine::Kind::Create:
             break;
     }
+    // Into a pipe or a file the list of folders goes out in large blocks, not a write per
+    // folder; a terminal still sees each line as its folder is made. Standard error is tied to
+    // standard output, so a message still follows the folders made before it.
+    if (::isatty(STDOUT_FILENO) == 0) {
+        std::setvbuf(stdout, nullptr, _IOFBF, kOutputBlock);
+    }
     // The Create command reports its own failures; anything else that goes wrong is still one
     // line and the failure code for the script, never an abort.
+    ExitCode code = ExitCode::Failed;
     try {
-        return Code(RunCreateHere(line.options));
+        code = RunCreateHere(line.options);
     } catch (const std::exception& error) {
         std::cerr << "tarvoline: " << error.what() << '\n';
-        return Code(ExitCode::Failed);
     }
+    return Code(FlushOutput(code));
 }
 
 }  // namespace tarvoline

@@ -1,81 +1,11 @@
-#include <QApplication>
-#include <QIcon>
-#include <QTimer>
-#include <cstdio>
-
 #include "app/CommandLineMain.h"
-#include "os/SystemServices.h"
-#include "settings/APIDec.h"
-#include "settings/editIni.h"
-#include "toolkit/qt/EndAtExit.h"
-#include "toolkit/qt/FormWindow.h"
-#include "toolkit/qt/GraphicalSession.h"
-#include "toolkit/qt/JapaneseFonts.h"
-#include "toolkit/qt/QtForeground.h"
-#include "toolkit/qt/QtMessageBoxes.h"
-#include "toolkit/qt/QtModalDialogs.h"
-#include "toolkit/qt/QtProgramEnd.h"
-#include "toolkit/qt/QtTranslation.h"
-#include "toolkit/qt/SessionEnd.h"
-#include "ui/main/FrmMain.h"
-
-#ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
-#include "toolkit/qt/FirstPaintQuit.h"
-#endif
+#include "app/WindowStart.h"
 
 int main(int argc, char* argv[]) {
     using namespace tarvoline;
-    // Before any Qt object and the display check: the command line needs neither.
+    // The command line needs neither the toolkit nor a display, so it never loads them.
     if (IsCommandLineStart(argc, argv)) {
         return RunCommandLine(argc, argv);
     }
-    if (const std::optional<std::string> missing = MissingGraphicalSession()) {
-        std::fprintf(stderr, "%s\n", missing->c_str());
-        return 1;
-    }
-    QApplication application(argc, argv);
-    UseJapaneseFonts();
-    LoadQtJapaneseTranslation(application);
-    // The sizes a window icon is drawn at. Every size given is decoded at start; a 256-pixel
-    // image alone cost the start 8 % more.
-    QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/icons/tarvoline-%1.png").arg(size));
-    }
-    QApplication::setWindowIcon(icon);
-
-    SystemServices system;
-    QtMessageBoxes messageBoxes;
-    QtProgramEnd programEnd;
-    QtForeground foreground(system.windowActivation());
-    QtModalDialogs dialogs;
-    PrivateProfile profile(system.settingsStore);
-    EditIni settings(profile, system.settingsLocation);
-    FrmMain form(
-        {{system.fileSystem, system.clock, messageBoxes, system.fileManager, system.desktopFolder},
-         system.singleInstance,
-         settings,
-         programEnd,
-         foreground,
-         {system.fileSystem, system.folderLister, system.drives, system.processFolders,
-          messageBoxes, system.desktopFolder},
-         dialogs});
-    if (!form.Initialize()) {
-        return 0;
-    }
-
-    FormWindow window(form);
-    foreground.setWindow(window);
-    dialogs.setOwner(window);
-    SessionEnd sessionEnd([&form] { form.raiseUnload(); });
-    EndAtExit endAtExit([&form] { form.raiseUnload(); });
-    QTimer clock;
-    QObject::connect(&clock, &QTimer::timeout, [&form] { form.ClockTick(); });
-    clock.start(1000);
-#ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
-    // Only the start-up benchmark's own build of the program has this.
-    QuitOnFirstPaint(window);
-#endif
-    window.show();
-    return application.exec();
+    return StartWindow(argc, argv);
 }

@@ -29,7 +29,7 @@ bool EntryExists(const std::string& path) {
 bool ReportingFileSystem::createFolder(const std::string& path) {
     const bool made = dryRun_ ? wouldCreate(path) : real_.createFolder(path);
     if (made) {
-        out_ << path << '\n' << std::flush;
+        out_ << path << '\n';
     }
     return made;
 }

@@ -1,13 +1,14 @@
 #include "os/linux/FlockSingleInstance.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+
+#include "os/linux/HomeFolder.h"
 
 namespace tarvoline {
 
@@ -17,15 +18,6 @@ constexpr const char* kLockName = "tarvoline.lock";
 
 bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
-}
-
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (IsAbsolute(home)) {
-        return home;
-    }
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry != nullptr && IsAbsolute(entry->pw_dir) ? entry->pw_dir : "";
 }
 
 std::string CacheFolder() {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "base/Failure.h"
 #include "base/FolderPath.h"
@@ -85,15 +86,21 @@ std::vector<MountTableDrives::Mount> MountTableDrives::parse(const std::string& 
 
 std::vector<Drive> MountTableDrives::select(const std::vector<Mount>& mounts,
                                             const std::string& home) {
-    // A folder mounted again hides what was mounted there before: the last entry counts.
-    std::vector<Mount> visible;
+    // A folder mounted again hides what was mounted there before: the last entry counts, in the
+    // place of that last entry. One look-up per mount keeps hosts with thousands of them fast.
+    std::vector<Mount> normal;
+    std::unordered_map<std::string, std::size_t> lastMount;
     for (const Mount& mount : mounts) {
-        if (!IsAbsolute(mount.folder)) {
-            continue;
+        if (IsAbsolute(mount.folder)) {
+            normal.push_back({mount.device, NormalFolder(mount.folder), mount.type});
+            lastMount[normal.back().folder] = normal.size() - 1;
         }
-        const std::string folder = NormalFolder(mount.folder);
-        std::erase_if(visible, [&folder](const Mount& seen) { return seen.folder == folder; });
-        visible.push_back({mount.device, folder, mount.type});
+    }
+    std::vector<Mount> visible;
+    for (std::size_t at = 0; at < normal.size(); ++at) {
+        if (lastMount[normal[at].folder] == at) {
+            visible.push_back(std::move(normal[at]));
+        }
     }
     std::vector<Drive> all;
     for (const Mount& mount : visible) {

@@ -16,6 +16,13 @@ if(NOT result EQUAL 0 OR NOT usage MATCHES "^Usage: tarvoline\n")
     message(FATAL_ERROR "the installed program did not print its usage: ${result}")
 endif()
 
+# The window part in its private folder, where the installed program finds it.
+file(GLOB windowPart ${PREFIX}/lib*/tarvoline/tarvoline-window.so
+    ${PREFIX}/lib/*/tarvoline/tarvoline-window.so)
+if(NOT windowPart)
+    message(FATAL_ERROR "the window part is not installed under ${PREFIX}/lib*/tarvoline/")
+endif()
+
 set(entry ${PREFIX}/share/applications/tarvoline.desktop)
 if(NOT EXISTS ${entry})
     message(FATAL_ERROR "not installed: ${entry}")

@@ -16,7 +16,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 "$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
 mkdir "$work/portable"
-cp "$work/prefix/bin/tarvoline" "$work/portable/"
+cp "$work/prefix/bin/tarvoline" "$work/prefix"/lib*/tarvoline/tarvoline-window.so "$work/portable/"
 
 # Starts the program, waits until it holds the single-instance lock and has had time to show
 # its window and take the signals over, then ends it the way the desktop session does.

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -42,6 +44,7 @@ class ProgramCommandLineTest : public ::testing::Test {
           runtime_(temp.make("run")),
           scratch_(temp.make("scratch")) {
         fs::copy_file(TARVOLINE_PROGRAM, program_);
+        fs::copy_file(TARVOLINE_WINDOW_PART, program_.parent_path() / "tarvoline-window.so");
         fs::permissions(program_, fs::perms::owner_all);
         fs::permissions(runtime_, fs::perms::owner_all);
     }
@@ -70,7 +73,17 @@ class ProgramCommandLineTest : public ::testing::Test {
             env.push_back(std::string("TZ=") + zone);
         }
         dayBefore_ = Today("%Y%m%d");
-        ChildResult result = RunChild(program_, args, env, scratch_);
+        ChildResult result;
+        if (const auto redirect = std::find(args.begin(), args.end(), "--redirect");
+            redirect != args.end()) {
+            // The program's own arguments before "--redirect", a shell redirection after it.
+            std::vector<std::string> shell{"-c", "exec \"$0\" \"$@\" " + *(redirect + 1),
+                                           program_.string()};
+            shell.insert(shell.end(), args.begin(), redirect);
+            result = RunChild("/bin/sh", shell, env, scratch_);
+        } else {
+            result = RunChild(program_, args, env, scratch_);
+        }
         dayAfter_ = Today("%Y%m%d");
         EXPECT_EQ(fs::exists(iniPath()), hadIni);
         if (hadIni) {
@@ -144,6 +157,20 @@ TEST_F(ProgramCommandLineTest, ADisplayThatCannotBeReachedIsOneLineAndStatusOne)
     }
 }
 
+TEST_F(ProgramCommandLineTest, TheCommandLineRunsWithoutTheWindowPartWhichTheWindowNeeds) {
+    fs::remove(program_.parent_path() / "tarvoline-window.so");
+    temp.make("a");
+    const ChildResult made = run({"create", at("a")});
+    EXPECT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_THAT(made.out, linesMadeOn({at("a/{day}")}));
+
+    const ChildResult window = run({});
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_THAT(window.err, StartsWith("tarvoline: the window part could not be loaded\n"
+                                       "tarvoline-window.so is not there: " +
+                                       program_.parent_path().string() + "/tarvoline-window.so, "));
+}
+
 TEST_F(ProgramCommandLineTest, SavedRowsAreUsedWithoutADisplay) {
     temp.make("a");
     temp.make("b");
@@ -193,6 +220,24 @@ TEST_F(ProgramCommandLineTest, AnExistingNameAndAMissingFolderAreLeftOutWithExit
     EXPECT_EQ(result.out, at("c/" + day) + "\n");
     EXPECT_EQ(result.err,
               "'" + at("a/" + day) + "' は既に存在します\n'" + at("gone/") + "' は存在しません\n");
+}
+
+TEST_F(ProgramCommandLineTest, MessagesStayInOrderWithTheFoldersMadeIntoOnePipe) {
+    const std::string day = Today("%Y%m%d");
+    temp.make("a");
+    temp.make("c/" + day);
+    const ChildResult result = run({"create", at("a"), at("c"), "--redirect", "2>&1"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, at("a/" + day) + "\n'" + at("c/" + day) + "' は既に存在します\n");
+}
+
+TEST_F(ProgramCommandLineTest, AListThatCannotBeWrittenIsAFailure) {
+    temp.make("a");
+    const ChildResult result = run({"create", at("a"), "--redirect", ">/dev/full"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, StartsWith("tarvoline: the list of folders could not be written"));
+    EXPECT_THAT(result.err, HasSubstr(std::strerror(ENOSPC)));
+    EXPECT_FALSE(fs::is_empty(at("a"))) << "the folder itself is made";
 }
 
 TEST_F(ProgramCommandLineTest, AFailureEndsWithExitCode2) {

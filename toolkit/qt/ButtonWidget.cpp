@@ -1,5 +1,6 @@
 #include "toolkit/qt/ButtonWidget.h"
 
+#include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 
@@ -18,6 +19,19 @@ ButtonWidget::ButtonWidget(Button& button, ModelCalls& calls, QWidget& parent)
         }
     });
     sync();
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+    // Not being a default button must not make the focused button deaf to Enter.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 bool ButtonWidget::event(QEvent* event) {

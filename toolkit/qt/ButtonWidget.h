@@ -8,7 +8,7 @@
 
 namespace tarvoline {
 
-// Never a default button: Enter in another control presses nothing.
+// Never a default button: Enter in another control presses nothing, Enter on this one presses it.
 class ButtonWidget final : public QPushButton, public BoundWidget {
   public:
     ButtonWidget(Button& button, ModelCalls& calls, QWidget& parent);
@@ -19,6 +19,7 @@ class ButtonWidget final : public QPushButton, public BoundWidget {
     // Qt clicks a push button by its access key without moving the focus there; the focus goes
     // first, so that the control left is validated and may keep it, as for a mouse press.
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     Button& button_;

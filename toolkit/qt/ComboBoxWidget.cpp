@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include "toolkit/qt/CharacterCode.h"
 #include "toolkit/qt/ControlSync.h"
@@ -11,6 +12,8 @@ namespace tarvoline {
 
 ComboBoxWidget::ComboBoxWidget(ComboBox& comboBox, ModelCalls& calls, QWidget& parent)
     : QComboBox(&parent), comboBox_(comboBox), calls_(calls) {
+    // The wheel neither takes the focus nor turns a box that does not have it.
+    setFocusPolicy(Qt::StrongFocus);
     if (comboBox_.style() == ComboStyle::Editable) {
         setEditable(true);
         setInsertPolicy(QComboBox::NoInsert);
@@ -71,6 +74,14 @@ void ComboBoxWidget::keyPressEvent(QKeyEvent* event) {
         }
     }
     QComboBox::keyPressEvent(event);
+}
+
+void ComboBoxWidget::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 bool ComboBoxWidget::itemsMatch() const {

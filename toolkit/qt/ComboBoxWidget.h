@@ -21,6 +21,7 @@ class ComboBoxWidget final : public QComboBox, public BoundWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     bool itemsMatch() const;

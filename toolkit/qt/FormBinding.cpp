@@ -2,9 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -17,6 +16,15 @@
 #include "ui/form/AccessibleNames.h"
 
 namespace tarvoline {
+
+namespace {
+
+bool IsEscape(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Escape &&
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
 
 FormBinding::FormBinding(Form& form, QWidget& window, std::function<void()> closeWindow)
     : form_(form), window_(window) {
@@ -34,14 +42,7 @@ FormBinding::FormBinding(Form& form, QWidget& window, std::function<void()> clos
     }
     nameForAccessibility();
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
-    escape->setAutoRepeat(false);
-    connect(escape, &QShortcut::activated, this, [this] {
-        Button* cancel = form_.cancelButton();
-        if (cancel != nullptr && cancel->enabled()) {
-            calls_.run([cancel] { cancel->raiseClick(); });
-        }
-    });
+    window_.installEventFilter(this);
     form_.setFocusObserver([this](Control& control) { showModelFocus(control); });
     form_.setCloseObserver(std::move(closeWindow));
     connect(qApp, &QApplication::focusChanged, this,
@@ -92,14 +93,62 @@ void FormBinding::nameForAccessibility() {
 }
 
 bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
-    // Qt has already tried to move the focus to the pressed control; if a Validate handler kept
-    // it elsewhere, the press must not click, toggle or open it.
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        if (const Control* control = controlOf(qobject_cast<QWidget*>(watched))) {
-            return FocusRefused(widgets_.at(control)->widget());
-        }
+    // A list's pop-up belongs to its combo box but is a window of its own.
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != &window_) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (Control* control = controlOf(widget)) {
+                return !reachedByPress(*control);
+            }
+            break;
+        case QEvent::ShortcutOverride:
+            // Esc reaches the window's own controls only while no list of theirs is open: an open
+            // list takes the key first and closes, and the window never sees it.
+            if (const auto& key = *static_cast<QKeyEvent*>(event); IsEscape(key)) {
+                event->accept();
+                if (!key.isAutoRepeat()) {
+                    pressCancel();
+                }
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            // The key pressed the cancel button; no control types it.
+            if (IsEscape(*static_cast<QKeyEvent*>(event))) {
+                return true;
+            }
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool FormBinding::reachedByPress(Control& control) {
+    QWidget& target = widgets_.at(&control)->widget();
+    // Qt has already tried to move the focus to the pressed control; if a Validate handler kept
+    // it elsewhere, the press must not click, toggle or open it.
+    if (FocusRefused(target)) {
+        return false;
+    }
+    // In a window that is not active yet, Qt only notes the focus for later: the control left is
+    // validated now, before the press acts, however the window comes to be activated.
+    if ((target.focusPolicy() & Qt::ClickFocus) != 0 && form_.focused() != &control &&
+        !calls_.running()) {
+        return moveModelFocus(control);
+    }
+    return true;
+}
+
+void FormBinding::pressCancel() {
+    Button* cancel = form_.cancelButton();
+    if (cancel != nullptr && cancel->enabled()) {
+        calls_.run([cancel] { cancel->raiseClick(); });
+    }
 }
 
 void FormBinding::focusChanged(QWidget* now) {
@@ -110,20 +159,29 @@ void FormBinding::focusChanged(QWidget* now) {
     if (reached == nullptr) {
         return;
     }
-    Control* left = form_.focused();
     // The model's own moves, and the focus coming back from a message box while a handler runs,
     // raise nothing.
-    if (calls_.running() || left == nullptr || left == reached) {
+    if (calls_.running() || form_.focused() == nullptr || form_.focused() == reached) {
         noteFocus(*reached);
         return;
+    }
+    moveModelFocus(*reached);
+}
+
+bool FormBinding::moveModelFocus(Control& reached) {
+    Control* left = form_.focused();
+    if (left == nullptr) {
+        noteFocus(reached);
+        return true;
     }
     focusSentElsewhere_ = false;
     calls_.run([left] { left->raiseValidate(); });
     if (focusSentElsewhere_) {
-        return;
+        return false;
     }
-    noteFocus(*reached);
-    calls_.run([reached] { reached->raiseGotFocus(); });
+    noteFocus(reached);
+    calls_.run([&reached] { reached.raiseGotFocus(); });
+    return !focusSentElsewhere_;
 }
 
 void FormBinding::showModelFocus(Control& control) {

@@ -34,6 +34,12 @@ class FormBinding final : public QObject {
     BoundWidget& bind(Control& control);
     void nameForAccessibility();
     void focusChanged(QWidget* now);
+    // Validate on the control the model holds the focus in, then GotFocus on reached; false when
+    // a handler sent the focus elsewhere.
+    bool moveModelFocus(Control& reached);
+    // Whether a mouse press on control may act on it.
+    bool reachedByPress(Control& control);
+    void pressCancel();
     void showModelFocus(Control& control);
     void noteFocus(Control& control);
     Control& containerOf(const Control& control) const;

@@ -1,6 +1,7 @@
 #include "toolkit/qt/OptionButtonWidget.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include "toolkit/qt/ControlSync.h"
@@ -42,6 +43,33 @@ void OptionButtonWidget::sync() {
         }
     }
     takeThePairsTabStop();
+}
+
+void OptionButtonWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // An arrow walks the pair in its order, round, and selects the button it reaches. Qt's own
+    // walk clicks before it moves the focus, so the click came from a button without the focus.
+    const QList<QAbstractButton*> pair = group()->buttons();
+    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+    const qsizetype count = pair.size();
+    const qsizetype here = pair.indexOf(this);
+    for (qsizetype step = 1; step < count; ++step) {
+        auto* next =
+            dynamic_cast<OptionButtonWidget*>(pair[(here + (back ? -step : step) + count) % count]);
+        if (next == nullptr || !next->isEnabled() || next->isHidden()) {
+            continue;
+        }
+        next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        if (next->hasFocus()) {
+            next->click();
+        }
+        return;
+    }
 }
 
 void OptionButtonWidget::takeThePairsTabStop() {

@@ -15,6 +15,9 @@ class OptionButtonWidget final : public QRadioButton, public BoundWidget {
     QWidget& widget() override { return *this; }
     void sync() override;
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void syncPair();
     void takeThePairsTabStop();
