@@ -4,8 +4,6 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
-#include <optional>
-#include <string>
 
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
@@ -29,11 +27,13 @@
 namespace tarvoline {
 
 int RunWindow(int argc, char* argv[]) {
-    if (const std::optional<std::string> missing = MissingGraphicalSession()) {
-        std::fprintf(stderr, "%s\n", missing->c_str());
+    GraphicalSession session;
+    if (session.missing()) {
+        std::fprintf(stderr, "%s\n", session.missing()->c_str());
         return 1;
     }
     QApplication application(argc, argv);
+    session.release();
     UseJapaneseFonts();
     LoadQtJapaneseTranslation(application);
     // The sizes a window icon is drawn at. Every size given is decoded at start; a 256-pixel

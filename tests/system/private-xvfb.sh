@@ -18,6 +18,7 @@ wait_for() {
         sleep 0.05
     done
     echo "timed out waiting for: $*"
+    cat "$work/log" 2>/dev/null || true
     exit 1
 }
 

@@ -17,9 +17,9 @@
 namespace tarvoline {
 
 #ifdef _WIN32
-std::optional<std::string> MissingGraphicalSession() {
-    return std::nullopt;
-}
+GraphicalSession::GraphicalSession() = default;
+GraphicalSession::~GraphicalSession() = default;
+void GraphicalSession::release() {}
 #else
 namespace {
 
@@ -28,12 +28,15 @@ std::string Environment(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
-// A full connection, the handshake and its authorization included, as Qt will make it.
-bool XServerReachable(const std::string& display) {
+// A full connection, the handshake and its authorization included, as Qt will make it; null
+// when it fails.
+xcb_connection_t* ConnectToXServer(const std::string& display) {
     xcb_connection_t* connection = ::xcb_connect(display.c_str(), nullptr);
-    const bool reached = ::xcb_connection_has_error(connection) == 0;
+    if (::xcb_connection_has_error(connection) == 0) {
+        return connection;
+    }
     ::xcb_disconnect(connection);
-    return reached;
+    return nullptr;
 }
 
 // The compositor's socket: WAYLAND_DISPLAY itself when absolute, else in XDG_RUNTIME_DIR.
@@ -73,15 +76,13 @@ std::vector<std::string> PlatformsTried() {
     return platforms;
 }
 
-}  // namespace
-
-std::optional<std::string> MissingGraphicalSession() {
+std::optional<std::string> MissingSession(xcb_connection_t*& held) {
     const std::string x11 = Environment("DISPLAY");
     const std::string wayland = Environment("WAYLAND_DISPLAY");
     std::string unreachable;
     for (const std::string& platform : PlatformsTried()) {
         if (platform == "xcb") {
-            if (!x11.empty() && XServerReachable(x11)) {
+            if (!x11.empty() && (held = ConnectToXServer(x11)) != nullptr) {
                 return std::nullopt;
             }
             if (!x11.empty() && unreachable.empty()) {
@@ -104,6 +105,25 @@ std::optional<std::string> MissingGraphicalSession() {
     }
     return "Tarvoline needs a graphical session: the display \"" + unreachable +
            "\" cannot be reached.";
+}
+
+}  // namespace
+
+GraphicalSession::GraphicalSession() {
+    xcb_connection_t* held = nullptr;
+    missing_ = MissingSession(held);
+    heldConnection_ = held;
+}
+
+GraphicalSession::~GraphicalSession() {
+    release();
+}
+
+void GraphicalSession::release() {
+    if (heldConnection_ != nullptr) {
+        ::xcb_disconnect(static_cast<xcb_connection_t*>(heldConnection_));
+        heldConnection_ = nullptr;
+    }
 }
 #endif
 
