@@ -1,5 +1,8 @@
 #include "cli/CreateRun.h"
 
+#include <string>
+#include <vector>
+
 #include "base/PathSeparator.h"
 #include "cli/ConsoleMessageBoxes.h"
 #include "cli/InertServices.h"
@@ -68,6 +71,13 @@ void ShowOnlyFolder(FrmMain& form, const std::string& folder) {
     form.optDir(0).setValue(true);
 }
 
+// After a failure the run ends; a script learns which folders were never tried.
+void NameNotHandled(const std::vector<std::string>& folders, std::ostream& err) {
+    for (const std::string& folder : folders) {
+        err << "tarvoline: not handled after the failure: " << folder << '\n';
+    }
+}
+
 }  // namespace
 
 ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& services,
@@ -98,13 +108,14 @@ ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& servic
     // The command alone, never the button: the button's finishing steps could save the
     // settings and end a program.
     if (options.folders.empty()) {
-        RunCreateCommand(form, engine, {});
+        NameNotHandled(RunCreateCommand(form, engine, {}), err);
         return boxes.exitCode();
     }
-    for (const std::string& folder : options.folders) {
-        ShowOnlyFolder(form, folder);
+    for (auto folder = options.folders.begin(); folder != options.folders.end(); ++folder) {
+        ShowOnlyFolder(form, *folder);
         RunCreateCommand(form, engine, {});
         if (boxes.exitCode() == ExitCode::Failed) {
+            NameNotHandled({folder + 1, options.folders.end()}, err);
             break;
         }
     }

@@ -43,22 +43,23 @@ std::string NoDayCountMessage() {
     return "日付が指定されていません";
 }
 
-std::string CreationFailedMessage(std::string_view dirpath) {
+std::string CreationFailedMessage(std::string_view dirpath, std::string_view reason) {
     std::string text(kCreationFailed);
     text += dirpath;
-    text += "'";
+    text += "'\r\n";
+    text += reason;
     return text;
 }
 
-// Each text ends in its own fixed words (or, for the failure, begins with them), so no path can
-// make one message pass for another.
+// Each text ends in its own fixed words (or, for the failure, begins with them), so no path or
+// reason can make one message pass for another.
 bool IsConfirmationMessage(std::string_view text) {
     return text.starts_with('\'') &&
            (text.ends_with(kSingleConfirmation) || text.ends_with(kNumberedConfirmation));
 }
 
 bool IsCreationFailedMessage(std::string_view text) {
-    return text.starts_with(kCreationFailed) && text.ends_with('\'');
+    return text.starts_with(kCreationFailed);
 }
 
 }  // namespace tarvoline

@@ -15,8 +15,9 @@ std::string AlreadyThereMessage(std::string_view path);
 std::string FolderMissingMessage(std::string_view path);
 std::string NoFolderGivenMessage();
 std::string NoDayCountMessage();
-// The error path's message: the fixed text, CR LF, then the base folder being handled.
-std::string CreationFailedMessage(std::string_view dirpath);
+// The error path's message: the fixed text, CR LF, the base folder being handled, CR LF, and
+// why it failed.
+std::string CreationFailedMessage(std::string_view dirpath, std::string_view reason);
 
 // True for the question asked before a base folder is handled, single or numbered.
 bool IsConfirmationMessage(std::string_view text);

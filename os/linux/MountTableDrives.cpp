@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "base/FolderPath.h"
 #include "base/NaturalOrder.h"
 #include "os/linux/HomeFolder.h"
+#include "os/linux/SystemReason.h"
 
 namespace tarvoline {
 
@@ -131,7 +131,7 @@ std::string MountTableDrives::enter(const Drive& drive) {
     const auto found = std::find_if(drives.begin(), drives.end(),
                                     [&drive](const Drive& d) { return d.root == drive.root; });
     if (found == drives.end()) {
-        throw Failure(std::strerror(ENODEV));
+        throw Failure(SystemReason(ENODEV));
     }
     const std::optional<std::string> current = process_.currentFolder();
     if (current && DriveHolding(drives, *current) == static_cast<int>(found - drives.begin())) {

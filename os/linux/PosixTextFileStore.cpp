@@ -4,16 +4,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "base/Failure.h"
+#include "os/linux/SystemReason.h"
 
 namespace tarvoline {
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-    throw Failure(path + ": " + std::strerror(error));
+    throw Failure(path, SystemReason(error));
 }
 
 // The temporary file of a replacement that has not reached its rename: closed and removed when

@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
 
 #include "base/Failure.h"
+#include "os/linux/SystemReason.h"
 
 extern char** environ;
 
@@ -21,7 +22,7 @@ std::string Absolute(const std::string& path) {
     }
     char* current = ::getcwd(nullptr, 0);
     if (current == nullptr) {
-        throw Failure("the current folder is unknown: " + std::string(std::strerror(errno)));
+        throw Failure("the current folder", SystemReason(errno));
     }
     std::string absolute(current);
     std::free(current);
@@ -40,7 +41,7 @@ void XdgOpenFileManager::open(const std::string& folder) {
     // adopted by init and never lingers as our zombie; its exit code carries the spawn's error.
     const pid_t child = ::fork();
     if (child < 0) {
-        throw Failure(program_ + ": " + std::strerror(errno));
+        throw Failure(program_, SystemReason(errno));
     }
     if (child == 0) {
         pid_t started = 0;
@@ -49,12 +50,12 @@ void XdgOpenFileManager::open(const std::string& folder) {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) {
-            throw Failure(program_ + ": " + std::strerror(errno));
+            throw Failure(program_, SystemReason(errno));
         }
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         const int error = WIFEXITED(status) ? WEXITSTATUS(status) : ECHILD;
-        throw Failure(program_ + ": " + std::strerror(error));
+        throw Failure(program_, SystemReason(error));
     }
 }
 

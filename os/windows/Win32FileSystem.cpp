@@ -55,4 +55,20 @@ bool Win32FileSystem::createFolder(const std::string& path) {
     throw SystemFailure(path, error);
 }
 
+void Win32FileSystem::checkCreatable(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    if (separator == std::string::npos) {
+        return;
+    }
+    // "C:\" keeps its separator: "C:" alone names the drive's current folder.
+    const std::string parent = path.substr(0, separator == 2 && path[1] == ':' ? 3 : separator);
+    const DWORD attributes = ::GetFileAttributesW(ToWide(parent).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        throw SystemFailure(path, ::GetLastError());
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        throw SystemFailure(path, ERROR_PATH_NOT_FOUND);
+    }
+}
+
 }  // namespace tarvoline

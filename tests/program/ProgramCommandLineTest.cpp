@@ -247,8 +247,8 @@ TEST_F(ProgramCommandLineTest, AFailureEndsWithExitCode2) {
     const ChildResult result = run({"create"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_THAT(result.out, IsEmpty());
-    EXPECT_EQ(result.err,
-              "フォルダを正常に作成できませんでした\n'" + (home_ / "Desktop").string() + "/'\n");
+    EXPECT_EQ(result.err, "フォルダを正常に作成できませんでした\n'" + (home_ / "Desktop").string() +
+                              "/'\n" + std::strerror(ENOTDIR) + "\n");
 }
 
 TEST_F(ProgramCommandLineTest, AWrongOptionIsOneLineAndExitCode2) {

@@ -76,8 +76,8 @@ FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services
             CopyFolderToAddress();
         }
     };
-    Dir1.onOpenFailed = [this](const std::string& folder, const Failure&) {
-        showInvalidAddress(WithSeparator(folder));
+    Dir1.onOpenFailed = [this](const std::string& folder, const Failure& failure) {
+        showInvalidAddress(WithSeparator(folder), failure);
     };
     cmdDesktop.onClick = [this] { moveToDesktop(); };
     cmdOpen.onClick = [this] { handBack(); };
@@ -93,10 +93,10 @@ void FrmDirSearch::initialize() {
         bool exists = false;
         try {
             exists = CheckFolderExists(p);
-        } catch (const Failure&) {
+        } catch (const Failure& failure) {
             // The row's folder could not even be checked; the dialog opens in the program's
             // folder all the same, as for a folder that does not exist.
-            showInvalidAddress(p);
+            showInvalidAddress(p, failure);
         }
         if (exists) {
             cmbPath.setText(p);
@@ -125,8 +125,8 @@ void FrmDirSearch::MoveToAddress(std::string p) {
         if (CheckFolderExists(p)) {
             Dir1.setPath(absolute(p));
         }
-    } catch (const Failure&) {
-        showInvalidAddress(p);
+    } catch (const Failure& failure) {
+        showInvalidAddress(p, failure);
     }
 }
 
@@ -144,7 +144,7 @@ void FrmDirSearch::chooseDrive() {
             break;
         } catch (const Failure& failure) {
             const MessageAnswer answer = services_.messageBoxes.show(
-                {failure.what(), MessageButtons::RetryCancel, MessageIcon::Information});
+                {failure.reason(), MessageButtons::RetryCancel, MessageIcon::Information});
             if (answer != MessageAnswer::Retry) {
                 break;
             }
@@ -159,8 +159,8 @@ void FrmDirSearch::moveToDesktop() {
     const std::string desktop = GetDesktopPath(services_.desktopFolder);
     try {
         Dir1.setPath(absolute(desktop));
-    } catch (const Failure&) {
-        showInvalidAddress(desktop);
+    } catch (const Failure& failure) {
+        showInvalidAddress(desktop, failure);
     }
 }
 
@@ -187,8 +187,8 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
     throw Failure("the current folder is unknown");
 }
 
-void FrmDirSearch::showInvalidAddress(const std::string& p) {
-    services_.messageBoxes.show({"指定アドレスが無効です\r\n'" + p + "'"});
+void FrmDirSearch::showInvalidAddress(const std::string& p, const Failure& failure) {
+    services_.messageBoxes.show({"指定アドレスが無効です\r\n'" + p + "'\r\n" + failure.reason()});
 }
 
 }  // namespace tarvoline

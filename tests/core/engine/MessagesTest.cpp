@@ -29,12 +29,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Sorted{FolderMissingMessage(kTricky), false, false},
                       Sorted{NoFolderGivenMessage(), false, false},
                       Sorted{NoDayCountMessage(), false, false},
-                      Sorted{CreationFailedMessage(kTricky), false, true},
-                      Sorted{SingleConfirmationMessage(CreationFailedMessage("/w/")), true,
+                      Sorted{CreationFailedMessage(kTricky, "Permission denied"), false, true},
+                      Sorted{CreationFailedMessage("/w/", kTricky), false, true},
+                      Sorted{SingleConfirmationMessage(CreationFailedMessage("/w/", "x")), true,
                              false}));
 
-TEST(MessagesTextTest, TheFailureNamesTheBaseFolderOnItsOwnLine) {
-    EXPECT_EQ(CreationFailedMessage("/w/"), "フォルダを正常に作成できませんでした\r\n'/w/'");
+TEST(MessagesTextTest, TheFailureNamesTheBaseFolderAndTheReasonEachOnItsOwnLine) {
+    EXPECT_EQ(CreationFailedMessage("/w/", "Permission denied"),
+              "フォルダを正常に作成できませんでした\r\n'/w/'\r\nPermission denied");
 }
 
 }  // namespace
