@@ -11,8 +11,4 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool EndsWith(std::string_view text, char last) {
-    return !text.empty() && text.back() == last;
-}
-
 }  // namespace tarvoline

@@ -8,6 +8,4 @@ namespace tarvoline {
 // The text without its leading and trailing spaces (tabs and other blanks stay).
 std::string Trim(std::string_view text);
 
-bool EndsWith(std::string_view text, char last);
-
 }  // namespace tarvoline

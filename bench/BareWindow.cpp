@@ -24,8 +24,8 @@
 #include <map>
 #include <vector>
 
-#include "bench/LoadedLayout.h"
 #include "toolkit/qt/FirstPaintQuit.h"
+#include "ui/main/FrmMainControls.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
     }
 
     FrmMainControls layout;
-    tarvoline::bench::LoadLayout(layout);
+    layout.completeLayout();
     // The program shows the name the execute button would make here from its start on.
     layout.lblPreview.setCaption("フォルダ名：20040301");
 

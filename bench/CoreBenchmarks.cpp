@@ -13,7 +13,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "bench/LoadedLayout.h"
 #include "engine/getPath.h"
 #include "os/linux/PosixFileCalls.h"
 #include "os/linux/PosixTextFileStore.h"
@@ -39,27 +38,24 @@ std::string FullSettingsText() {
 }
 
 void NameComposition(benchmark::State& state) {
-    FrmMainControls form;
-    LoadLayout(form);
+    NameOptions options;
     switch (state.range(0)) {
         case 0:  // the first start: today, year-month-day, no separator
             break;
         case 1:  // thirty days ago, year-month-day with "-"
-            form.cmbSetDate.setListIndex(3);
-            form.txtDate.setText("30");
-            form.chkKugiriYMD.setValue(1);
+            options.dateChoice = DateChoice::DaysBefore;
+            options.dayCount = "30";
+            options.separate.ymd = true;
             break;
         default:  // date and time, "_" in every place
-            form.OptDateTime(1).setValue(true);
-            form.cmbKugiri.setListIndex(1);
-            form.chkKugiriYMD.setValue(1);
-            form.chkKugiriHMS.setValue(1);
-            form.chkKugiriDT.setValue(1);
+            options.mode = NameMode::DateTime;
+            options.separator = Separator::Underscore;
+            options.separate = {true, true, true, false};
             break;
     }
     const test::FixedClock clock({2004, 3, 1, 9, 7, 3});
     for (auto _ : state) {
-        benchmark::DoNotOptimize(GetFolderName(form, clock));
+        benchmark::DoNotOptimize(GetFolderName(options, clock));
     }
 }
 BENCHMARK(NameComposition)->ArgName("case")->DenseRange(0, 2);
@@ -114,40 +110,36 @@ void WritePrivateProfileString(benchmark::State& state) {
 }
 BENCHMARK(WritePrivateProfileString);
 
-// What a start and an exit do with the settings: a first read of the whole file into the window's
-// model, then every key written and the file replaced once.
+// What a start and an exit do with the settings: a first read of the whole file, then every key
+// written and the file replaced once.
 template <typename Store>
 void LoadAndSave(benchmark::State& state, Store& store, const std::string& folder) {
     const std::string text = FullSettingsText();
     const std::string path = folder + "/Tarvoline.ini";
     store.replace(path, text);
     test::FolderSettingsLocation location(folder);
-    FrmMainControls form;
-    LoadLayout(form);
     for (auto _ : state) {
         PrivateProfile profile(store);
         EditIni settings(profile, location);
-        settings.LoadSettings("Tarvoline.ini", form);
-        if (!settings.SaveSettings("Tarvoline.ini", form)) {
+        const StoredSettings stored = settings.LoadSettings("Tarvoline.ini");
+        if (!settings.SaveSettings("Tarvoline.ini", stored)) {
             state.SkipWithError("the settings file could not be written");
             break;
         }
     }
 }
 
-// What the start alone does: the first read of the whole file into the window's model.
+// What the start alone does: the first read of the whole file.
 void LoadSettingsFile(benchmark::State& state) {
     const test::TempFolder folder;
     PosixFileCalls calls;
     PosixTextFileStore store(calls);
     store.replace((folder.path() / "Tarvoline.ini").string(), FullSettingsText());
     test::FolderSettingsLocation location(folder.path().string());
-    FrmMainControls form;
-    LoadLayout(form);
     for (auto _ : state) {
         PrivateProfile profile(store);
         EditIni settings(profile, location);
-        settings.LoadSettings("Tarvoline.ini", form);
+        benchmark::DoNotOptimize(settings.LoadSettings("Tarvoline.ini"));
     }
 }
 BENCHMARK(LoadSettingsFile)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // The program's side of the folder-creation figure: one numbered run of the folders 001 to 999
-// under the base folder given, through the window's own Create command on the real file system,
-// with the confirmation answered OK by a script instead of a person.
+// under the base folder given, through the window's own Create command with the window's first
+// choices on the real file system, with the confirmation answered OK by a script instead of a
+// person.
 //
 //   create_run BASE
 //
@@ -9,8 +10,6 @@
 #include <cstdio>
 #include <string>
 
-#include "bench/LoadedLayout.h"
-#include "cli/InertServices.h"
 #include "engine/CreateCommand.h"
 #include "os/linux/PosixFileSystem.h"
 #include "os/linux/SystemClock.h"
@@ -28,6 +27,11 @@ class AnswerOk final : public MessageBoxes {
     int shown = 0;
 };
 
+class NoFileManager final : public FileManager {
+  public:
+    void open(const std::string&) override {}
+};
+
 class NoDesktop final : public DesktopFolder {
   public:
     std::optional<std::string> locate() const override { return std::nullopt; }
@@ -40,19 +44,16 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: create_run BASE\n", stderr);
         return 2;
     }
-    FrmMainControls form;
-    tarvoline::bench::LoadLayout(form);
-    form.cmbPath(0).setText(argv[1]);
-    form.chkAutoNum.setValue(1);
-    form.txtAutoNum(0).setText("1");
-    form.txtAutoNum(1).setText("999");
+    CreateRequest request;
+    request.rows = {PathRow{argv[1]}};
+    request.name.numbers = NumberRange{"1", "999"};
 
     PosixFileSystem fileSystem;
     SystemClock clock;
     AnswerOk boxes;
     NoFileManager fileManager;
     NoDesktop desktop;
-    RunCreateCommand(form, {fileSystem, clock, boxes, fileManager, desktop}, {});
+    RunCreateCommand(request, {fileSystem, clock, boxes, fileManager, desktop});
     if (boxes.shown != 1) {
         std::fprintf(stderr, "create_run: %d message boxes instead of one confirmation\n",
                      boxes.shown);

@@ -99,17 +99,17 @@ DayShift ParseDays(std::string_view value) {
                          Quoted(value)};
     }
     if (std::stoi(std::string(count)) == 0) {
-        return {0, {}};
+        return {DateChoice::Today, {}};
     }
-    return {before ? 3 : 4, std::string(count)};
+    return {before ? DateChoice::DaysBefore : DateChoice::DaysAfter, std::string(count)};
 }
 
-int ParseSeparator(std::string_view value) {
+Separator ParseSeparator(std::string_view value) {
     if (value == "-") {
-        return 0;
+        return Separator::Hyphen;
     }
     if (value == "_") {
-        return 1;
+        return Separator::Underscore;
     }
     throw UsageError{"--separator takes - or _, not " + Quoted(value)};
 }
@@ -162,14 +162,16 @@ NumberRange ParseNumbers(std::string_view value) {
 void Apply(const OptionName& option, std::string_view value, CreateOptions& options) {
     switch (option.option) {
         case Option::Mode:
-            options.nameMode = Choice(option.name, value, {"date", "datetime"});
+            options.nameMode =
+                static_cast<NameMode>(Choice(option.name, value, {"date", "datetime"}));
             break;
         case Option::DateFormat:
-            options.dateFormat =
-                Choice(option.name, value, {"yyyymmdd", "yyyymm", "mmdd", "yymmdd", "yymm"});
+            options.dateFormat = static_cast<DateLayout>(
+                Choice(option.name, value, {"yyyymmdd", "yyyymm", "mmdd", "yymmdd", "yymm"}));
             break;
         case Option::TimeFormat:
-            options.timeFormat = Choice(option.name, value, {"hhmmss", "hhmm"});
+            options.timeFormat =
+                static_cast<TimeLayout>(Choice(option.name, value, {"hhmmss", "hhmm"}));
             break;
         case Option::Days:
             options.days = ParseDays(value);

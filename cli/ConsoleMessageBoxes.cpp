@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Messages.h"
-
 namespace tarvoline {
 
 MessageAnswer ConsoleMessageBoxes::show(const MessageRequest& request) {
-    if (IsConfirmationMessage(request.text)) {
+    if (request.kind == MessageKind::Confirmation) {
         return MessageAnswer::Ok;
     }
     std::string text = request.text;
@@ -17,7 +15,7 @@ MessageAnswer ConsoleMessageBoxes::show(const MessageRequest& request) {
     }
     err_ << text << '\n' << std::flush;
     const ExitCode met =
-        IsCreationFailedMessage(request.text) ? ExitCode::Failed : ExitCode::Skipped;
+        request.kind == MessageKind::CreationFailed ? ExitCode::Failed : ExitCode::Skipped;
     exitCode_ = std::max(exitCode_, met);
     return MessageAnswer::Ok;
 }

@@ -1,52 +1,88 @@
 #include "cli/CreateRun.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "base/PathSeparator.h"
+#include "base/Text.h"
 #include "cli/ConsoleMessageBoxes.h"
 #include "cli/InertServices.h"
 #include "cli/ReportingFileSystem.h"
 #include "engine/CreateCommand.h"
-#include "ui/main/FrmMain.h"
+#include "settings/StoredBoolean.h"
 
 namespace tarvoline {
 
 namespace {
 
-void ApplyOptions(const CreateOptions& options, FrmMain& form) {
-    // The name mode first: switching it brings in that mode's saved rows and place, as in the
-    // window.
-    if (options.nameMode) {
-        form.OptDateTime(*options.nameMode).setValue(true);
+// The two location buttons as the window's option pair leaves them: selecting one clears the
+// other, clearing one leaves the other as it was.
+class LocationButtons {
+  public:
+    // A mode's remembered choice, where one is stored, over what the buttons show.
+    void apply(const HistoryTables& history, int mode) {
+        for (int option = 0; option < 2; ++option) {
+            if (const auto selected = ParseStoredBoolean(history.historyOptDir(mode, option))) {
+                set(option, *selected);
+            }
+        }
+    }
+    LocationChoice choice() const {
+        return !selected_[0] && selected_[1] ? LocationChoice::Desktop : LocationChoice::Specified;
+    }
+
+  private:
+    void set(int option, bool value) {
+        selected_[static_cast<std::size_t>(option)] = value;
+        if (value) {
+            selected_[static_cast<std::size_t>(1 - option)] = false;
+        }
+    }
+
+    std::array<bool, 2> selected_{true, false};
+};
+
+// What the window shows once it has started on the saved settings and the options have been
+// put over them, as the execute button would take it.
+CreateRequest SavedRequest(const StoredSettings& stored, const CreateOptions& options) {
+    CreateRequest request;
+    NameOptions& name = request.name;
+    name = StoredNameOptions(stored);
+    LocationButtons location;
+    location.apply(stored.history, static_cast<int>(name.mode));
+    // Switching the name mode brings in that mode's saved rows and place, as in the window.
+    if (options.nameMode && *options.nameMode != name.mode) {
+        name.mode = *options.nameMode;
+        location.apply(stored.history, static_cast<int>(name.mode));
+    }
+    request.location = location.choice();
+    for (int row = 0; row < kPathRowCount; ++row) {
+        request.rows.push_back(
+            {Trim(stored.history.historyPathText(static_cast<int>(name.mode), row)), false});
     }
     if (options.dateFormat) {
-        form.cmbDateFormat.setListIndex(*options.dateFormat);
+        name.dateLayout = *options.dateFormat;
     }
     if (options.timeFormat) {
-        form.cmbTimeFormat.setListIndex(*options.timeFormat);
+        name.timeLayout = *options.timeFormat;
     }
     if (options.days) {
-        if (options.days->dateChoice != 0) {
-            form.txtDate.setText(options.days->count);
+        if (options.days->dateChoice != DateChoice::Today) {
+            name.dayCount = options.days->count;
         }
-        form.cmbSetDate.setListIndex(options.days->dateChoice);
+        name.dateChoice = options.days->dateChoice;
     }
     if (options.separator) {
-        form.cmbKugiri.setListIndex(*options.separator);
+        name.separator = *options.separator;
     }
     if (options.separate) {
-        form.chkKugiriYMD.setValue(options.separate->ymd ? 1 : 0);
-        form.chkKugiriHMS.setValue(options.separate->hms ? 1 : 0);
-        form.chkKugiriAutoNum.setValue(options.separate->num ? 1 : 0);
-        // Last, because ticking the other two ticks it: the places asked for are all there are.
-        form.chkKugiriDT.setValue(options.separate->dt ? 1 : 0);
+        name.separate = *options.separate;
     }
     if (options.numbers) {
-        form.chkAutoNum.setValue(1);
-        form.txtAutoNum(0).setText(options.numbers->start);
-        form.txtAutoNum(1).setText(options.numbers->end);
+        name.numbers = *options.numbers;
     }
+    return request;
 }
 
 // The folder as the one path row to create in. The command trims a row's spaces and appends
@@ -56,19 +92,8 @@ std::string AsBaseFolder(const std::string& folder) {
     if (folder.empty()) {
         return folder;
     }
-    std::string base = folder.front() == ' ' ? std::string(".") + kPathSeparator + folder : folder;
-    if (base.back() != kPathSeparator) {
-        base += kPathSeparator;
-    }
-    return base;
-}
-
-void ShowOnlyFolder(FrmMain& form, const std::string& folder) {
-    for (int row = 0; row < FrmMain::kRowCount; ++row) {
-        form.cmbPath(row).setText(row == 0 ? AsBaseFolder(folder) : std::string());
-        form.chkMakeDir(row).setValue(0);
-    }
-    form.optDir(0).setValue(true);
+    return WithTrailingSeparator(folder.front() == ' ' ? std::string(".") + kPathSeparator + folder
+                                                       : folder);
 }
 
 // After a failure the run ends; a script learns which folders were never tried.
@@ -85,36 +110,19 @@ ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& servic
     ReportingFileSystem fileSystem(services.fileSystem, out, options.dryRun);
     ConsoleMessageBoxes boxes(err);
     NoFileManager fileManager;
-    BesideTheWindow singleInstance;
-    NoProgramEnd programEnd;
-    NoForeground foreground;
-    NoFolders folders;
-    NoDrives drives;
-    NoProcessFolders processFolders;
-    NoDialogs dialogs;
     const EngineServices engine{fileSystem, services.clock, boxes, fileManager,
                                 services.desktopFolder};
-    FrmMain form({engine,
-                  singleInstance,
-                  services.settings,
-                  programEnd,
-                  foreground,
-                  {fileSystem, folders, drives, processFolders, boxes, services.desktopFolder},
-                  dialogs});
-    // Beside an open window the start is never refused, so its answer needs no look.
-    form.Initialize();
-    ApplyOptions(options, form);
+    CreateRequest request =
+        SavedRequest(services.settings.LoadSettings(EditIni::kIniFileName), options);
 
-    // The command alone, never the button: the button's finishing steps could save the
-    // settings and end a program.
     if (options.folders.empty()) {
-        NameNotHandled(RunCreateCommand(form, engine, {}), err);
+        NameNotHandled(RunCreateCommand(request, engine).notHandled, err);
         return boxes.exitCode();
     }
+    request.location = LocationChoice::Specified;
     for (auto folder = options.folders.begin(); folder != options.folders.end(); ++folder) {
-        ShowOnlyFolder(form, *folder);
-        RunCreateCommand(form, engine, {});
-        if (boxes.exitCode() == ExitCode::Failed) {
+        request.rows = {PathRow{AsBaseFolder(*folder)}};
+        if (RunCreateCommand(request, engine).end == CreateEnd::Failed) {
             NameNotHandled({folder + 1, options.folders.end()}, err);
             break;
         }

@@ -20,11 +20,11 @@ struct CreateRunServices {
     EditIni& settings;
 };
 
-// Loads the saved choices into the main window's model as its start does, puts the options
-// over them, and runs the window's own Create command: once for the saved places, or once for
-// each folder given, as the one specified place. Every question is answered yes; folders made
-// (or, on a dry run, that would be made) go to out, every other message to err. A failure ends
-// the run; the folders after it are not handled.
+// Takes the saved choices as the window's start shows them, puts the options over them, and
+// runs the Create command: once for the saved places, or once for each folder given, as the one
+// specified place. Every question is answered yes; folders made (or, on a dry run, that would
+// be made) go to out, every other message to err. A failure ends the run; the folders after it
+// are not handled.
 ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& services,
                    std::ostream& out, std::ostream& err);
 

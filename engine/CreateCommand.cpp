@@ -1,8 +1,6 @@
 #include "engine/CreateCommand.h"
 
-#include <array>
 #include <string>
-#include <utility>
 
 #include "base/Failure.h"
 #include "base/PathSeparator.h"
@@ -16,106 +14,78 @@ namespace tarvoline {
 
 namespace {
 
-struct Slot {
-    bool made = false;
-    std::string pathToOpen;
-};
-using Slots = std::array<Slot, FrmMainControls::kRowCount>;
-
-bool OpeningWanted(const FrmMainControls& form) {
-    return form.chkWindowOpen.checked() && form.chkWindowOpen.enabled();
-}
-
-void MakeIn(Slot& slot, std::string& createdPath, FrmMainControls& form,
-            const EngineServices& services) {
-    slot.made = MakeFolder(form.dirpath, createdPath, form, services);
-    if (slot.made && OpeningWanted(form)) {
-        slot.pathToOpen = createdPath;
+void MakeIn(const std::string& base, const CreateRequest& request, const EngineServices& services,
+            CreateOutcome& outcome) {
+    if (std::optional<std::string> made = MakeFolder(base, request.name, services)) {
+        outcome.made.push_back(std::move(*made));
     }
 }
 
-// The row's base folder, ending with the separator; empty when the row is not used.
-std::string UsableRow(const FrmMainControls& form, int row) {
-    std::string base = Trim(form.cmbPath(row).text());
-    if (base.empty() || form.chkMakeDir(row).checked()) {
-        return {};
-    }
-    if (!EndsWith(base, kPathSeparator)) {
-        base += kPathSeparator;
-    }
-    return base;
-}
-
-std::vector<std::string> UsableRowsAfter(const FrmMainControls& form, int row) {
+// The rows after the one being handled that would have been handled.
+std::vector<std::string> UsableRowsAfter(const CreateRequest& request, std::size_t handled) {
     std::vector<std::string> rows;
-    for (int later = row + 1; later < FrmMainControls::kRowCount; ++later) {
-        if (std::string base = UsableRow(form, later); !base.empty()) {
-            rows.push_back(std::move(base));
+    for (std::size_t later = handled + 1; later < request.rows.size(); ++later) {
+        const PathRow& row = request.rows[later];
+        if (const std::string base = Trim(row.text); !base.empty() && !row.skipped) {
+            rows.push_back(WithTrailingSeparator(base));
         }
     }
     return rows;
 }
 
-void MakeInPathRows(Slots& slots, std::string& createdPath, FrmMainControls& form,
-                    const EngineServices& services, int& rowHandled) {
+void MakeInPathRows(const CreateRequest& request, const EngineServices& services,
+                    CreateOutcome& outcome, std::size_t& handled) {
     bool usableRowFound = false;
-    for (int i = 0; i < FrmMainControls::kRowCount; ++i) {
-        rowHandled = i;
-        form.dirpath = Trim(form.cmbPath(i).text());
-        if (form.dirpath.empty() || form.chkMakeDir(i).checked()) {
+    for (handled = 0; handled < request.rows.size(); ++handled) {
+        const PathRow& row = request.rows[handled];
+        outcome.dirpath = Trim(row.text);
+        if (outcome.dirpath.empty() || row.skipped) {
             continue;
         }
         usableRowFound = true;
-        form.dirpath = UsableRow(form, i);
-        if (services.fileSystem.isFolder(form.dirpath)) {
-            MakeIn(slots[static_cast<std::size_t>(i)], createdPath, form, services);
+        outcome.dirpath = WithTrailingSeparator(outcome.dirpath);
+        if (services.fileSystem.isFolder(outcome.dirpath)) {
+            MakeIn(outcome.dirpath, request, services, outcome);
         } else {
-            services.messageBoxes.show({FolderMissingMessage(form.dirpath)});
+            services.messageBoxes.show(FolderMissingMessage(outcome.dirpath));
         }
     }
     if (!usableRowFound) {
-        services.messageBoxes.show({NoFolderGivenMessage()});
+        services.messageBoxes.show(NoFolderGivenMessage());
     }
 }
 
 }  // namespace
 
-std::vector<std::string> RunCreateCommand(FrmMainControls& form, const EngineServices& services,
-                                          const std::function<void()>& finishingSteps) {
-    // The row being handled; the desktop and the steps after the rows leave no row behind.
-    int rowHandled = FrmMainControls::kRowCount;
+CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineServices& services,
+                               std::string dirpath) {
+    CreateOutcome outcome;
+    outcome.dirpath = std::move(dirpath);
+    if (TakesDayCount(request.name.dateChoice) && !HasText(request.name.dayCount)) {
+        services.messageBoxes.show(NoDayCountMessage());
+        outcome.end = CreateEnd::NoDayCount;
+        return outcome;
+    }
+    // The row being handled: past the last one, nothing is left behind by a failure.
+    std::size_t handled = request.rows.size();
     try {
-        const int dateChoice = form.cmbSetDate.listIndex();
-        if ((dateChoice == 3 || dateChoice == 4) && !HasText(form.txtDate.text())) {
-            services.messageBoxes.show({NoDayCountMessage()});
-            form.setFocus(form.txtDate);
-            return {};
-        }
-        Slots slots;
-        std::string createdPath;
-        if (GetLocationChoice(form) == 1) {
-            form.dirpath = GetDesktopPath(services.desktopFolder);
-            MakeIn(slots[0], createdPath, form, services);
+        if (request.location == LocationChoice::Desktop) {
+            outcome.dirpath = GetDesktopPath(services.desktopFolder);
+            MakeIn(outcome.dirpath, request, services, outcome);
         } else {
-            MakeInPathRows(slots, createdPath, form, services, rowHandled);
-            rowHandled = FrmMainControls::kRowCount;
+            MakeInPathRows(request, services, outcome, handled);
         }
-        if (OpeningWanted(form)) {
-            for (const Slot& slot : slots) {
-                // A numbered run makes no single folder to show; only a stale state could ask.
-                if (slot.made && !slot.pathToOpen.empty()) {
-                    services.fileManager.open(slot.pathToOpen);
-                }
+        if (request.openFolders) {
+            for (const std::string& folder : outcome.made) {
+                services.fileManager.open(folder);
             }
         }
-        if (finishingSteps) {
-            finishingSteps();
-        }
     } catch (const Failure& failure) {
-        services.messageBoxes.show({CreationFailedMessage(form.dirpath, failure.reason())});
-        return UsableRowsAfter(form, rowHandled);
+        services.messageBoxes.show(CreationFailedMessage(outcome.dirpath, failure.reason()));
+        outcome.end = CreateEnd::Failed;
+        outcome.notHandled = UsableRowsAfter(request, handled);
     }
-    return {};
+    return outcome;
 }
 
 }  // namespace tarvoline

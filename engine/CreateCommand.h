@@ -1,20 +1,56 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/EngineServices.h"
-#include "ui/main/FrmMainControls.h"
+#include "engine/NameOptions.h"
 
 namespace tarvoline {
 
-// The Click handling of cmdExec: checks the day count, creates the folders on the desktop or
-// under every usable path row, opens each single new folder in the file manager, then runs
-// finishingSteps. Any failure on the way ends the run with one message naming dirpath; folders
-// made before it stay. Gives the usable rows that such a failure left unhandled, each as its
-// base folder ending with the separator, so that a caller without a window can name them.
-std::vector<std::string> RunCreateCommand(FrmMainControls& form, const EngineServices& services,
-                                          const std::function<void()>& finishingSteps);
+enum class LocationChoice { Specified = 0, Desktop = 1 };
+
+// A path row as the user left it.
+struct PathRow {
+    std::string text;
+    // "Not this time": the row is passed over.
+    bool skipped = false;
+};
+
+// One press of the execute button, in values.
+struct CreateRequest {
+    NameOptions name;
+    LocationChoice location = LocationChoice::Specified;
+    std::vector<PathRow> rows;
+    // Open each single new folder in the file manager once every base folder is handled.
+    bool openFolders = false;
+};
+
+enum class CreateEnd {
+    // Every base folder was handled; the window goes on with its finishing steps.
+    Finished,
+    // The day count was missing: nothing was done, and the day-count field takes the focus.
+    NoDayCount,
+    // Creating failed; the run ended with its message, folders made before it stay.
+    Failed,
+};
+
+struct CreateOutcome {
+    CreateEnd end = CreateEnd::Finished;
+    // The last base folder handled, as the messages named it; unchanged after NoDayCount.
+    std::string dirpath;
+    // The single folders made, in the order they were made.
+    std::vector<std::string> made;
+    // After Failed: the usable rows after the one that failed, never handled, each as its base
+    // folder ending with the separator, so that a caller without a window can name them.
+    std::vector<std::string> notHandled;
+};
+
+// The Create command: checks the day count, creates the folders on the desktop or under every
+// usable path row, then opens each single new folder in the file manager when asked to. Any
+// failure on the way ends the run with one message naming dirpath. dirpath is the base folder
+// the previous run handled, kept as the window keeps it.
+CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineServices& services,
+                               std::string dirpath = {});
 
 }  // namespace tarvoline

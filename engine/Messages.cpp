@@ -1,14 +1,10 @@
 #include "engine/Messages.h"
 
+#include <string>
+
 namespace tarvoline {
 
 namespace {
-
-constexpr std::string_view kSingleConfirmation = "' を作成します";
-constexpr std::string_view kNumberedConfirmation = "' + 連番 でフォルダを作成します";
-constexpr std::string_view kAlreadyThere = "' は既に存在します";
-constexpr std::string_view kFolderMissing = "' は存在しません";
-constexpr std::string_view kCreationFailed = "フォルダを正常に作成できませんでした\r\n'";
 
 std::string Quoted(std::string_view path, std::string_view fixedText) {
     std::string text = "'";
@@ -19,47 +15,40 @@ std::string Quoted(std::string_view path, std::string_view fixedText) {
 
 }  // namespace
 
-std::string SingleConfirmationMessage(std::string_view path) {
-    return Quoted(path, kSingleConfirmation);
+MessageRequest SingleConfirmationMessage(std::string_view path) {
+    return {MessageKind::Confirmation, Quoted(path, "' を作成します"), MessageButtons::OkCancel};
 }
 
-std::string NumberedConfirmationMessage(std::string_view path) {
-    return Quoted(path, kNumberedConfirmation);
+MessageRequest NumberedConfirmationMessage(std::string_view path) {
+    return {MessageKind::Confirmation, Quoted(path, "' + 連番 でフォルダを作成します"),
+            MessageButtons::OkCancel};
 }
 
-std::string AlreadyThereMessage(std::string_view path) {
-    return Quoted(path, kAlreadyThere);
+MessageRequest AlreadyThereMessage(std::string_view path) {
+    return {MessageKind::AlreadyThere, Quoted(path, "' は既に存在します")};
 }
 
-std::string FolderMissingMessage(std::string_view path) {
-    return Quoted(path, kFolderMissing);
+MessageRequest NumberAlreadyThereMessage(std::string_view path) {
+    MessageRequest request = AlreadyThereMessage(path);
+    request.buttons = MessageButtons::OkCancel;
+    return request;
 }
 
-std::string NoFolderGivenMessage() {
-    return "フォルダが指定されていません";
+MessageRequest FolderMissingMessage(std::string_view path) {
+    return {MessageKind::FolderMissing, Quoted(path, "' は存在しません")};
 }
 
-std::string NoDayCountMessage() {
-    return "日付が指定されていません";
+MessageRequest NoFolderGivenMessage() {
+    return {MessageKind::NoFolderGiven, "フォルダが指定されていません"};
 }
 
-std::string CreationFailedMessage(std::string_view dirpath, std::string_view reason) {
-    std::string text(kCreationFailed);
-    text += dirpath;
-    text += "'\r\n";
-    text += reason;
-    return text;
+MessageRequest NoDayCountMessage() {
+    return {MessageKind::NoDayCount, "日付が指定されていません"};
 }
 
-// Each text ends in its own fixed words (or, for the failure, begins with them), so no path or
-// reason can make one message pass for another.
-bool IsConfirmationMessage(std::string_view text) {
-    return text.starts_with('\'') &&
-           (text.ends_with(kSingleConfirmation) || text.ends_with(kNumberedConfirmation));
-}
-
-bool IsCreationFailedMessage(std::string_view text) {
-    return text.starts_with(kCreationFailed);
+MessageRequest CreationFailedMessage(std::string_view dirpath, std::string_view reason) {
+    return {MessageKind::CreationFailed, "フォルダを正常に作成できませんでした\r\n'" +
+                                             std::string(dirpath) + "'\r\n" + std::string(reason)};
 }
 
 }  // namespace tarvoline

@@ -31,6 +31,11 @@ std::int16_t ReadInt16(std::string_view text) {
     return static_cast<std::int16_t>(value);
 }
 
+NumberSpan ReadNumberRange(const NumberRange& range) {
+    const int first = ReadInt16(range.start);
+    return {first, Trim(range.end).empty() ? first : ReadInt16(range.end)};
+}
+
 std::string FormatSequenceNumber(int number) {
     std::string digits = std::to_string(std::abs(number));
     if (digits.size() < 3) {

@@ -1,7 +1,6 @@
 #include "engine/Preview.h"
 
 #include "base/Failure.h"
-#include "base/Text.h"
 #include "engine/Numbers.h"
 #include "engine/getPath.h"
 
@@ -13,25 +12,22 @@ constexpr const char* kPrefix = "フォルダ名：";
 
 }  // namespace
 
-std::string ComposePreview(const FrmMainControls& form, const Clock& clock) {
+std::string ComposePreview(const NameOptions& options, const Clock& clock) {
     try {
-        const std::string name = GetFolderName(form, clock);
-        if (!form.chkAutoNum.checked()) {
+        const std::string name = GetFolderName(options, clock);
+        if (!options.numbers) {
             return kPrefix + name;
         }
-        const int start = ReadInt16(form.txtAutoNum(0).text());
-        const int end =
-            Trim(form.txtAutoNum(1).text()).empty() ? start : ReadInt16(form.txtAutoNum(1).text());
-        if (start > end) {
+        const NumberSpan span = ReadNumberRange(*options.numbers);
+        if (span.first > span.last) {
             return std::string(kPrefix) + "（作成なし）";
         }
-        const std::string numbered =
-            name + (form.chkKugiriAutoNum.checked() ? GetSeparator(form) : std::string());
-        const std::string first = numbered + FormatSequenceNumber(start);
-        if (start == end) {
+        const std::string numbered = name + NumberSeparator(options);
+        const std::string first = numbered + FormatSequenceNumber(span.first);
+        if (span.first == span.last) {
             return kPrefix + first;
         }
-        return kPrefix + first + " ～ " + numbered + FormatSequenceNumber(end);
+        return kPrefix + first + " ～ " + numbered + FormatSequenceNumber(span.last);
     } catch (const Failure&) {
         // A day count or number still being typed names nothing yet.
         return std::string(kPrefix) + "—";

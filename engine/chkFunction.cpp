@@ -6,14 +6,6 @@
 
 namespace tarvoline {
 
-int GetNameMode(const FrmMainControls& form) {
-    return !form.OptDateTime(0).value() && form.OptDateTime(1).value() ? 1 : 0;
-}
-
-int GetLocationChoice(const FrmMainControls& form) {
-    return !form.optDir(0).value() && form.optDir(1).value() ? 1 : 0;
-}
-
 bool HasText(std::string_view text) {
     return !Trim(text).empty();
 }

@@ -1,34 +1,21 @@
 #include "engine/getPath.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "base/Failure.h"
 #include "base/PathSeparator.h"
-#include "engine/CalendarDate.h"
 #include "engine/Numbers.h"
 
 namespace tarvoline {
 
 namespace {
 
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead >= 0xF0) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return 3;
-    }
-    if (lead >= 0xC0) {
-        return 2;
-    }
-    return 1;
-}
-
-std::string SeparatorIf(const FrmMainControls& form, const CheckBox& place) {
-    return place.checked() ? GetSeparator(form) : std::string();
+std::string SeparatorIf(const NameOptions& options, bool place) {
+    return place ? SeparatorText(options.separator) : std::string();
 }
 
 std::string TwoDigits(int value) {
@@ -60,13 +47,23 @@ std::string ApplyPattern(const std::string& pattern, const std::vector<PatternCo
     return out;
 }
 
-std::string ApplyDatePattern(const std::string& pattern, const CalendarDate& date) {
-    char year[16];
-    std::snprintf(year, sizeof year, "%04d", date.year);
-    return ApplyPattern(pattern, {{"yyyy", year},
-                                  {"yy", TwoDigits(date.year)},
-                                  {"mm", TwoDigits(date.month)},
-                                  {"dd", TwoDigits(date.day)}});
+// The date days later (earlier for a negative count), by the proleptic Gregorian calendar.
+std::chrono::year_month_day ShiftedDate(const LocalDateTime& now, int days) {
+    using namespace std::chrono;
+    const year_month_day today{year{now.year}, month{static_cast<unsigned>(now.month)},
+                               day{static_cast<unsigned>(now.day)}};
+    return year_month_day{sys_days{today} + std::chrono::days{days}};
+}
+
+std::string ApplyDatePattern(const std::string& pattern, const std::chrono::year_month_day& date) {
+    const int year = static_cast<int>(date.year());
+    char fullYear[16];
+    std::snprintf(fullYear, sizeof fullYear, "%04d", year);
+    return ApplyPattern(pattern,
+                        {{"yyyy", fullYear},
+                         {"yy", TwoDigits(year)},
+                         {"mm", TwoDigits(static_cast<int>(static_cast<unsigned>(date.month())))},
+                         {"dd", TwoDigits(static_cast<int>(static_cast<unsigned>(date.day())))}});
 }
 
 // "mm" after "hh" is the minute.
@@ -78,77 +75,71 @@ std::string ApplyTimePattern(const std::string& pattern, const LocalDateTime& ti
 
 }  // namespace
 
-std::string GetSeparator(const FrmMainControls& form) {
-    const std::string text = form.cmbKugiri.text();
-    if (text.empty()) {
-        return {};
-    }
-    return text.substr(0, Utf8Length(static_cast<unsigned char>(text.front())));
-}
-
-std::int16_t GetDayOffset(const FrmMainControls& form) {
-    switch (form.cmbSetDate.listIndex()) {
-        case 1:
+std::int16_t GetDayOffset(const NameOptions& options) {
+    switch (options.dateChoice) {
+        case DateChoice::Yesterday:
             return -1;
-        case 2:
+        case DateChoice::Tomorrow:
             return 1;
-        case 3: {
-            const std::int16_t count = ReadInt16(form.txtDate.text());
+        case DateChoice::DaysBefore: {
+            const std::int16_t count = ReadInt16(options.dayCount);
             if (count == INT16_MIN) {
                 throw Failure("day count does not fit a 16-bit integer");
             }
             return static_cast<std::int16_t>(-count);
         }
-        case 4:
-            return ReadInt16(form.txtDate.text());
-        default:
-            return 0;
+        case DateChoice::DaysAfter:
+            return ReadInt16(options.dayCount);
+        case DateChoice::Today:
+            break;
     }
+    return 0;
 }
 
-std::string BuildDatePattern(const FrmMainControls& form) {
-    const std::string s = SeparatorIf(form, form.chkKugiriYMD);
-    switch (form.cmbDateFormat.listIndex()) {
-        case 0:
+std::string BuildDatePattern(const NameOptions& options) {
+    const std::string s = SeparatorIf(options, options.separate.ymd);
+    switch (options.dateLayout) {
+        case DateLayout::YearMonthDay:
             return "yyyy" + s + "mm" + s + "dd";
-        case 1:
+        case DateLayout::YearMonth:
             return "yyyy" + s + "mm";
-        case 2:
+        case DateLayout::MonthDay:
             return "mm" + s + "dd";
-        case 3:
+        case DateLayout::ShortYearMonthDay:
             return "yy" + s + "mm" + s + "dd";
-        case 4:
+        case DateLayout::ShortYearMonth:
             return "yy" + s + "mm";
-        default:
-            return {};
     }
+    return {};
 }
 
-std::string BuildTimePattern(const FrmMainControls& form) {
-    const std::string t = SeparatorIf(form, form.chkKugiriHMS);
-    switch (form.cmbTimeFormat.listIndex()) {
-        case 0:
+std::string BuildTimePattern(const NameOptions& options) {
+    const std::string t = SeparatorIf(options, options.separate.hms);
+    switch (options.timeLayout) {
+        case TimeLayout::HourMinuteSecond:
             return "hh" + t + "mm" + t + "ss";
-        case 1:
+        case TimeLayout::HourMinute:
             return "hh" + t + "mm";
-        default:
-            return {};
     }
+    return {};
 }
 
-std::string GetFolderName(const FrmMainControls& form, const Clock& clock) {
-    const std::int16_t offset = GetDayOffset(form);
-    const std::string datePattern = BuildDatePattern(form);
+std::string GetFolderName(const NameOptions& options, const Clock& clock) {
+    const std::int16_t offset = GetDayOffset(options);
+    const std::string datePattern = BuildDatePattern(options);
     const LocalDateTime now = clock.now();
-    const CalendarDate date = CalendarDate{now.year, now.month, now.day}.shifted(offset);
-    std::string name = ApplyDatePattern(datePattern, date);
-    if (!form.OptDateTime(1).value()) {
+    std::string name = ApplyDatePattern(datePattern, ShiftedDate(now, offset));
+    if (options.mode != NameMode::DateTime) {
         return name;
     }
-    const std::string timePattern = BuildTimePattern(form);
-    name += SeparatorIf(form, form.chkKugiriDT);
+    const std::string timePattern = BuildTimePattern(options);
+    name += SeparatorIf(options, options.separate.dt);
     name += ApplyTimePattern(timePattern, now);
     return name;
+}
+
+std::string NumberSeparator(const NameOptions& options) {
+    return SeparatorIf(options, options.separate.num);
 }
 
 std::string GetDesktopPath(const DesktopFolder& desktop) {

@@ -1,6 +1,5 @@
 #include "engine/makeDir.h"
 
-#include "base/Text.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/getPath.h"
@@ -9,47 +8,43 @@ namespace tarvoline {
 
 namespace {
 
-bool Confirmed(MessageBoxes& boxes, const std::string& text) {
-    return boxes.show({text, MessageButtons::OkCancel, MessageIcon::None}) == MessageAnswer::Ok;
+bool Confirmed(MessageBoxes& boxes, const MessageRequest& request) {
+    return boxes.show(request) == MessageAnswer::Ok;
 }
 
-bool MakeNumberedRun(const std::string& path, const FrmMainControls& form,
+void MakeNumberedRun(const std::string& path, const NameOptions& options,
                      const EngineServices& services) {
-    const int start = ReadInt16(form.txtAutoNum(0).text());
-    const int end =
-        Trim(form.txtAutoNum(1).text()).empty() ? start : ReadInt16(form.txtAutoNum(1).text());
-    const std::string sep = form.chkKugiriAutoNum.checked() ? GetSeparator(form) : std::string();
-    for (int n = start; n <= end; ++n) {
+    const NumberSpan span = ReadNumberRange(*options.numbers);
+    const std::string sep = NumberSeparator(options);
+    for (int n = span.first; n <= span.last; ++n) {
         const std::string candidate = path + sep + FormatSequenceNumber(n);
         // Asking for the folder, rather than looking first, leaves no gap for another process.
         if (!services.fileSystem.createFolder(candidate) &&
-            !Confirmed(services.messageBoxes, AlreadyThereMessage(candidate))) {
-            return false;
+            !Confirmed(services.messageBoxes, NumberAlreadyThereMessage(candidate))) {
+            return;
         }
     }
-    return true;
 }
 
 }  // namespace
 
-bool MakeFolder(const std::string& basePath, std::string& createdPath, const FrmMainControls& form,
-                const EngineServices& services) {
-    const std::string path = basePath + GetFolderName(form, services.clock);
-    const bool numbered = form.chkAutoNum.checked();
-    const std::string confirmation =
-        numbered ? NumberedConfirmationMessage(path) : SingleConfirmationMessage(path);
-    if (!Confirmed(services.messageBoxes, confirmation)) {
-        return false;
+std::optional<std::string> MakeFolder(const std::string& basePath, const NameOptions& options,
+                                      const EngineServices& services) {
+    const std::string path = basePath + GetFolderName(options, services.clock);
+    const bool numbered = options.numbers.has_value();
+    if (!Confirmed(services.messageBoxes, numbered ? NumberedConfirmationMessage(path)
+                                                   : SingleConfirmationMessage(path))) {
+        return std::nullopt;
     }
     if (numbered) {
-        return MakeNumberedRun(path, form, services);
+        MakeNumberedRun(path, options, services);
+        return std::nullopt;
     }
     if (!services.fileSystem.createFolder(path)) {
-        services.messageBoxes.show({AlreadyThereMessage(path)});
-        return false;
+        services.messageBoxes.show(AlreadyThereMessage(path));
+        return std::nullopt;
     }
-    createdPath = path;
-    return true;
+    return path;
 }
 
 }  // namespace tarvoline

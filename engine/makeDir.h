@@ -1,16 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/EngineServices.h"
-#include "ui/main/FrmMainControls.h"
+#include "engine/NameOptions.h"
 
 namespace tarvoline {
 
 // Creates the folder, or the run of numbered folders, under basePath (which ends in the
-// separator), after the user's confirmation. True when the work for this base folder was done;
-// createdPath is written only when a single folder was made. Failures pass to the caller.
-bool MakeFolder(const std::string& basePath, std::string& createdPath, const FrmMainControls& form,
-                const EngineServices& services);
+// separator), after the user's confirmation. Gives the folder when a single one was made.
+// Failures pass to the caller.
+std::optional<std::string> MakeFolder(const std::string& basePath, const NameOptions& options,
+                                      const EngineServices& services);
 
 }  // namespace tarvoline

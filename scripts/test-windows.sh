@@ -1,9 +1,10 @@
 #!/bin/bash
 # Checks the Windows side on Linux: cross-compiles the toolkit-free library and its tests with
-# mingw-w64 and runs them under Wine, with no display, twice: with the Western code page (1252)
-# and with the Japanese one (932), which is where the settings file holds Shift-JIS. Everything
-# lives in build-windows/, the Wine prefix and the Japanese locale included. Ends with one line
-# "N passed, M failed".
+# mingw-w64 and runs them under Wine, twice: with the Western code page (1252) and with the
+# Japanese one (932), which is where the settings file holds Shift-JIS. The tests of the window
+# each get a private Xvfb and a private copy of the Wine prefix; the others have no display.
+# Everything lives in build-windows/, the Wine prefix and the Japanese locale included. Ends with
+# one line "N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/ctest-tally.sh
@@ -11,7 +12,7 @@ source scripts/ctest-tally.sh
 
 # Debian 12's wine64 runs 64-bit programs on its own: no i386 architecture is needed. The
 # locales package brings the ja_JP source that the Japanese run's locale is made from.
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb
 jobs=${JOBS:-$(nproc)}
 root="$PWD/build-windows"
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
@@ -45,6 +46,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1 || true
     wineserver -w
 fi
+# The window's fonts, where Windows has them, are Japanese fonts Debian has: without these,
+# digits and brackets show as boxes. The names go to Wine as UTF-8.
+replacements='HKCU\Software\Wine\Fonts\Replacements'
+LC_ALL=C.UTF-8 wine reg add "$replacements" /v "ＭＳ ゴシック" /d IPAGothic /f >/dev/null 2>&1
+LC_ALL=C.UTF-8 wine reg add "$replacements" /v "ＭＳ Ｐゴシック" /d IPAPGothic /f >/dev/null 2>&1
+wineserver -w
 
 build="$root/tarvoline"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Debug \

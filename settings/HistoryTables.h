@@ -5,6 +5,11 @@
 
 namespace tarvoline {
 
+// The name modes, path rows and recent paths that the settings file keeps.
+inline constexpr int kNameModeCount = 2;
+inline constexpr int kPathRowCount = 5;
+inline constexpr int kRecentPathCount = 8;
+
 // What each name mode remembers of the path rows and the location choice while the other mode
 // is on screen. Cells start empty; an empty location cell means no choice is stored. Modes 0 and
 // 1, rows 0 to 4 and options 0 and 1 are used; an index outside the tables is a programming

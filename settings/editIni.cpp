@@ -12,7 +12,6 @@ namespace tarvoline {
 
 namespace {
 
-constexpr int kModes = 2;
 constexpr int kShortValue = 6;  // "False" and its terminating NUL
 constexpr int kPathValue = 255;
 
@@ -20,9 +19,14 @@ std::string Numbered(const char* base, int number) {
     return base + std::to_string(number);
 }
 
-// A stored number that a control cannot take counts as missing.
-bool FitsList(int value, const ComboBox& list) {
-    return value >= 0 && value < static_cast<int>(list.items().size());
+// A stored number that a list cannot take counts as missing.
+template <typename Choice>
+Choice ListChoice(int value, int count) {
+    return static_cast<Choice>(value >= 0 && value < count ? value : 0);
+}
+
+const char* StoredText(bool value) {
+    return value ? "True" : "False";
 }
 
 }  // namespace
@@ -31,16 +35,16 @@ EditIni::EditIni(PrivateProfile& profile, SettingsLocation& location)
     : profile_(profile), location_(location) {}
 
 std::string EditIni::GetIniPath(const std::string& fileName) const {
-    std::string folder = location_.programFolder();
-    const std::string beside =
-        (EndsWith(folder, kPathSeparator) ? folder : folder + kPathSeparator) + fileName;
+    const std::string folder = location_.programFolder();
+    const std::string beside = WithTrailingSeparator(folder) + fileName;
     if (location_.fileExists(beside) || location_.folderTakesNewFiles(folder)) {
         return beside;
     }
     return location_.userSettingsFolder() + kPathSeparator + fileName;
 }
 
-void EditIni::LoadSettings(const std::string& fileName, FrmMainControls& form) {
+StoredSettings EditIni::LoadSettings(const std::string& fileName) {
+    StoredSettings stored;
     const std::string path = GetIniPath(fileName);
     const auto readText = [&](const std::string& section, const std::string& key, int size) {
         std::array<char, kPathValue> buffer{};
@@ -55,91 +59,87 @@ void EditIni::LoadSettings(const std::string& fileName, FrmMainControls& form) {
             profile_.GetPrivateProfileIntA("option", key, fallback, path.c_str()));
     };
 
-    for (int m = 0; m < kModes; ++m) {
+    for (int m = 0; m < kNameModeCount; ++m) {
         for (int o = 0; o < 2; ++o) {
             const std::string text =
                 readText(Numbered("history_path", m), Numbered("OptDir", o), kShortValue);
             if (!text.empty()) {
-                tables_.historyOptDir(m, o) = Trim(text);
+                stored.history.historyOptDir(m, o) = Trim(text);
             }
         }
     }
-    for (int m = 0; m < kModes; ++m) {
-        for (int j = 0; j < FrmMainControls::kRecentCount; ++j) {
-            form.lstPath(m).setItem(
-                j, readText(Numbered("history_path_list", m), Numbered("path", j), kPathValue));
+    for (int m = 0; m < kNameModeCount; ++m) {
+        for (int j = 0; j < kRecentPathCount; ++j) {
+            stored.recentPaths[m][j] =
+                readText(Numbered("history_path_list", m), Numbered("path", j), kPathValue);
         }
     }
-    for (int m = 0; m < kModes; ++m) {
-        for (int r = 0; r < FrmMainControls::kRowCount; ++r) {
-            tables_.historyPathText(m, r) =
+    for (int m = 0; m < kNameModeCount; ++m) {
+        for (int r = 0; r < kPathRowCount; ++r) {
+            stored.history.historyPathText(m, r) =
                 readText(Numbered("history_path_text", m), Numbered("path", r), kPathValue);
         }
     }
-    for (int k = 0; k < 2; ++k) {
-        const std::string text = readText("option", Numbered("date_time", k), kShortValue);
-        if (const auto selected = ParseStoredBoolean(text)) {
-            form.OptDateTime(k).setValue(*selected);
-        }
+    for (std::size_t k = 0; k < stored.dateTime.size(); ++k) {
+        stored.dateTime[k] = ParseStoredBoolean(
+            readText("option", Numbered("date_time", static_cast<int>(k)), kShortValue));
     }
-    for (auto [key, list] : {std::pair{"date_format", &form.cmbDateFormat},
-                             std::pair{"time_format", &form.cmbTimeFormat}}) {
-        const int value = readNumber(key, 0);
-        list->setListIndex(FitsList(value, *list) ? value : 0);
-    }
-    // "kugiri_dt" comes after the two boxes whose ticking sets it, so its stored value stands.
-    for (auto [key, box] :
-         {std::pair{"kugiri_YMD", &form.chkKugiriYMD}, std::pair{"kugiri_HMS", &form.chkKugiriHMS},
-          std::pair{"kugiri_dt", &form.chkKugiriDT}}) {
-        const int value = readNumber(key, 0);
-        box->setValue(value == 1 ? 1 : 0);
-    }
-    const int separator = readNumber("kugiri", 0);
-    form.cmbKugiri.setListIndex(FitsList(separator, form.cmbKugiri) ? separator : 0);
-    for (auto [key, box] : {std::pair{"window_open", &form.chkWindowOpen},
-                            std::pair{"auto_exit", &form.chkAutoExit}}) {
+    stored.dateLayout = ListChoice<DateLayout>(readNumber("date_format", 0), kDateLayoutCount);
+    stored.timeLayout = ListChoice<TimeLayout>(readNumber("time_format", 0), kTimeLayoutCount);
+    stored.separateYmd = readNumber("kugiri_YMD", 0) == 1;
+    stored.separateHms = readNumber("kugiri_HMS", 0) == 1;
+    stored.separateDt = readNumber("kugiri_dt", 0) == 1;
+    stored.separator = ListChoice<Separator>(readNumber("kugiri", 0), kSeparatorCount);
+    const auto readBox = [&](const char* key) -> std::optional<bool> {
         const int value = readNumber(key, -1);
         if (value == 0 || value == 1) {
-            box->setValue(value);
+            return value == 1;
         }
-    }
+        return std::nullopt;
+    };
+    stored.windowOpen = readBox("window_open");
+    stored.autoExit = readBox("auto_exit");
+    return stored;
 }
 
-bool EditIni::SaveSettings(const std::string& fileName, const FrmMainControls& form) {
+bool EditIni::SaveSettings(const std::string& fileName, const StoredSettings& stored) {
     const std::string path = GetIniPath(fileName);
     const auto write = [&](const std::string& section, const std::string& key,
                            const std::string& value) {
         profile_.WritePrivateProfileStringA(section.c_str(), key.c_str(),
                                             ToSystemCodePage(value).c_str(), path.c_str());
     };
-    for (int m = 0; m < kModes; ++m) {
+    for (int m = 0; m < kNameModeCount; ++m) {
         for (int o = 0; o < 2; ++o) {
             write(Numbered("history_path", m), Numbered("OptDir", o),
-                  Trim(tables_.historyOptDir(m, o)));
+                  Trim(stored.history.historyOptDir(m, o)));
         }
     }
-    for (int m = 0; m < kModes; ++m) {
-        for (int j = 0; j < FrmMainControls::kRecentCount; ++j) {
+    for (int m = 0; m < kNameModeCount; ++m) {
+        for (int j = 0; j < kRecentPathCount; ++j) {
             write(Numbered("history_path_list", m), Numbered("path", j),
-                  Trim(form.lstPath(m).item(j)));
+                  Trim(stored.recentPaths[m][j]));
         }
     }
-    for (int m = 0; m < kModes; ++m) {
-        for (int r = 0; r < FrmMainControls::kRowCount; ++r) {
+    for (int m = 0; m < kNameModeCount; ++m) {
+        for (int r = 0; r < kPathRowCount; ++r) {
             write(Numbered("history_path_text", m), Numbered("path", r),
-                  Trim(tables_.historyPathText(m, r)));
+                  Trim(stored.history.historyPathText(m, r)));
         }
     }
-    write("option", "date_time0", form.OptDateTime(0).value() ? "True" : "False");
-    write("option", "date_time1", form.OptDateTime(1).value() ? "True" : "False");
-    write("option", "date_format", std::to_string(form.cmbDateFormat.listIndex()));
-    write("option", "time_format", std::to_string(form.cmbTimeFormat.listIndex()));
-    write("option", "kugiri_YMD", std::to_string(form.chkKugiriYMD.value()));
-    write("option", "kugiri_HMS", std::to_string(form.chkKugiriHMS.value()));
-    write("option", "kugiri_dt", std::to_string(form.chkKugiriDT.value()));
-    write("option", "kugiri", std::to_string(form.cmbKugiri.listIndex()));
-    write("option", "window_open", std::to_string(form.chkWindowOpen.value()));
-    write("option", "auto_exit", std::to_string(form.chkAutoExit.value()));
+    for (std::size_t k = 0; k < stored.dateTime.size(); ++k) {
+        write("option", Numbered("date_time", static_cast<int>(k)),
+              StoredText(stored.dateTime[k].value_or(false)));
+    }
+    const auto number = [](auto value) { return std::to_string(static_cast<int>(value)); };
+    write("option", "date_format", number(stored.dateLayout));
+    write("option", "time_format", number(stored.timeLayout));
+    write("option", "kugiri_YMD", number(stored.separateYmd));
+    write("option", "kugiri_HMS", number(stored.separateHms));
+    write("option", "kugiri_dt", number(stored.separateDt));
+    write("option", "kugiri", number(stored.separator));
+    write("option", "window_open", number(stored.windowOpen.value_or(false)));
+    write("option", "auto_exit", number(stored.autoExit.value_or(false)));
 
     const std::string folder = path.substr(0, path.rfind(kPathSeparator) + 1);
     if (!folder.empty() && !location_.makeFolders(folder)) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "cli/InertServices.h"
 #include "settings/APIDec.h"
 #include "support/MemoryTextFileStore.h"
 #include "ui/main/FrmMain.h"
@@ -33,6 +32,40 @@ class NoMessages final : public MessageBoxes {
 class NoDesktop final : public DesktopFolder {
   public:
     std::optional<std::string> locate() const override { return std::nullopt; }
+};
+class NoFileManager final : public FileManager {
+  public:
+    void open(const std::string&) override {}
+};
+class OnlyInstance final : public SingleInstance {
+  public:
+    bool claim() override { return true; }
+};
+class NoProgramEnd final : public ProgramEnd {
+  public:
+    void endNow() override {}
+};
+class NoForeground final : public Foreground {
+  public:
+    void bringToFront(Form&) override {}
+};
+class NoDialogs final : public ModalDialogs {
+  public:
+    void showModal(Form&) override {}
+};
+class NoFolders final : public FolderLister {
+  public:
+    std::vector<std::string> subfolders(const std::string&) override { return {}; }
+};
+class NoDrives final : public Drives {
+  public:
+    std::vector<Drive> list() override { return {}; }
+    std::string enter(const Drive& drive) override { return drive.root; }
+};
+class NoProcessFolders final : public ProcessFolders {
+  public:
+    std::optional<std::string> currentFolder() const override { return std::nullopt; }
+    std::optional<std::string> programFolder() const override { return std::nullopt; }
 };
 class FixedLocation final : public SettingsLocation {
   public:
@@ -88,7 +121,7 @@ struct Start {
     NoMessages boxes;
     NoFileManager fileManager;
     NoDesktop desktop;
-    BesideTheWindow instance;
+    OnlyInstance instance;
     NoProgramEnd end;
     NoForeground foreground;
     FixedLocation location;
@@ -119,10 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The exit step puts the shown rows and location choice into the tables before writing, so
     // what was accepted is taken after it.
     first.form.SaveAndExit();
-    const auto loaded = Snapshot(first.form, first.settings.tables());
+    const auto loaded = Snapshot(first.form, first.form.tables());
 
     Start second(store);
-    const auto reloaded = Snapshot(second.form, second.settings.tables());
+    const auto reloaded = Snapshot(second.form, second.form.tables());
     if (loaded != reloaded) {
         for (std::size_t at = 0; at < loaded.size(); ++at) {
             if (loaded[at] != reloaded[at]) {

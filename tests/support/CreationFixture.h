@@ -6,16 +6,17 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/CreateCommand.h"
 #include "engine/EngineServices.h"
 #include "support/FakeServices.h"
-#include "support/LoadedControls.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/SystemFiles.h"
 #include "support/TempFolder.h"
 
 namespace tarvoline::test {
 
-// The main window's controls over a fresh temporary folder, the real file system (which can be
+// The execute button's request as the window first makes it (five empty rows, the specified
+// place, opening new folders) over a fresh temporary folder, the real file system (which can be
 // made to fail on cue), a clock at 1 March 2004 09:07:03 and scripted message boxes.
 class CreationFixture : public ::testing::Test {
   protected:
@@ -36,7 +37,9 @@ class CreationFixture : public ::testing::Test {
     RecordingFileManager fileManager;
     FixedDesktopFolder desktop{(temp.path() / "Desktop").string()};
     EngineServices services{fileSystem, clock, boxes, fileManager, desktop};
-    LoadedControls form;
+    CreateRequest request{{}, LocationChoice::Specified, std::vector<PathRow>(5), true};
+    std::vector<PathRow>& rows = request.rows;
+    NameOptions& name = request.name;
 };
 
 }  // namespace tarvoline::test

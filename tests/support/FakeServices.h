@@ -11,6 +11,7 @@
 #include "services/FileSystem.h"
 #include "services/ProgramEnd.h"
 #include "services/SettingsLocation.h"
+#include "services/SingleInstance.h"
 
 namespace tarvoline::test {
 
@@ -22,6 +23,12 @@ class FixedClock final : public Clock {
 
   private:
     LocalDateTime now_;
+};
+
+class FakeSingleInstance final : public SingleInstance {
+  public:
+    bool claim() override { return !anotherRuns; }
+    bool anotherRuns = false;
 };
 
 class FixedDesktopFolder final : public DesktopFolder {

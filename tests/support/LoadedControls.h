@@ -8,14 +8,7 @@ namespace tarvoline::test {
 // their first items selected.
 class LoadedControls final : public FrmMainControls {
   public:
-    LoadedControls() {
-        createPathRows();
-        fillFixedLists();
-        cmbDateFormat.setListIndex(0);
-        cmbTimeFormat.setListIndex(0);
-        cmbSetDate.setListIndex(0);
-        cmbKugiri.setListIndex(0);
-    }
+    LoadedControls() { completeLayout(); }
 };
 
 }  // namespace tarvoline::test

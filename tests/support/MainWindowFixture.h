@@ -14,7 +14,7 @@ class MainWindowFixture : public ::testing::Test {
     ProgramRun run{temp, location};
     FrmMain& form = run.form;
     ScriptedMessageBoxes& boxes = run.boxes;
-    HistoryTables& tables = run.settings.tables();
+    HistoryTables& tables = run.form.tables();
 };
 
 }  // namespace tarvoline::test

@@ -45,12 +45,6 @@ class TempSettingsLocation final : public SettingsLocation {
     bool programWritable = true;
 };
 
-class FakeSingleInstance final : public SingleInstance {
-  public:
-    bool claim() override { return !anotherRuns; }
-    bool anotherRuns = false;
-};
-
 class RecordingForeground final : public Foreground {
   public:
     void bringToFront(Form&) override { ++raises; }

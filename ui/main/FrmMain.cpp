@@ -1,30 +1,40 @@
 #include "ui/main/FrmMain.h"
 
 #include "engine/CreateCommand.h"
+#include "ui/main/FormValues.h"
 
 namespace tarvoline {
 
-FrmMain::FrmMain(Services services) : services_(services), tables_(services.settings.tables()) {
+FrmMain::FrmMain(Services services) : services_(services) {
     wireRules();
     wireNumberFields();
     wireLifecycle();
-    cmdExec.onClick = [this] {
-        RunCreateCommand(*this, services_.engine, [this] { FinishCreationRun(); });
-    };
+    cmdExec.onClick = [this] { ExecuteClick(); };
 }
 
 bool FrmMain::Load() {
     if (!services_.singleInstance.claim()) {
         return false;
     }
-    createPathRows();
+    completeLayout();
     wirePathRows();
-    fillFixedLists();
-    cmbDateFormat.setListIndex(0);
-    cmbTimeFormat.setListIndex(0);
-    cmbSetDate.setListIndex(0);
-    cmbKugiri.setListIndex(0);
     return true;
+}
+
+void FrmMain::ExecuteClick() {
+    const CreateOutcome outcome =
+        RunCreateCommand(ReadCreateRequest(*this), services_.engine, dirpath);
+    dirpath = outcome.dirpath;
+    switch (outcome.end) {
+        case CreateEnd::NoDayCount:
+            setFocus(txtDate);
+            break;
+        case CreateEnd::Finished:
+            FinishCreationRun();
+            break;
+        case CreateEnd::Failed:
+            break;
+    }
 }
 
 }  // namespace tarvoline

@@ -28,8 +28,6 @@ class FrmMain : public FrmMainControls {
         ModalDialogs& dialogs;
     };
 
-    static constexpr const char* kIniFileName = "Tarvoline.ini";
-
     explicit FrmMain(Services services);
 
     // The start sequence: the Load event, the stored settings, then the rows, location choice
@@ -58,6 +56,7 @@ class FrmMain : public FrmMainControls {
 
     // Path rows and their per-mode memory.
     void SwitchModePaths(int newMode);
+    HistoryTables& tables() { return tables_; }
 
     // While the stored settings are applied, selecting a name mode runs nothing.
     void setLoadingSettings(bool loading) { loadingSettings_ = loading; }
@@ -68,6 +67,13 @@ class FrmMain : public FrmMainControls {
     void wirePathRows();
     void wireLifecycle();
     void FinishCreationRun();
+    void ExecuteClick();
+    void ApplyStoredSettings(const StoredSettings& stored);
+    StoredSettings SettingsToStore() const;
+    // Keeps the shown rows and location choice as the mode's memory.
+    void RememberModePaths(int mode);
+    // Shows the mode's remembered rows and, where one is stored, its location choice.
+    void RestoreModePaths(int mode);
 
     void chkAutoNumClick();
     void OptDateTimeClick(int index);
@@ -77,7 +83,7 @@ class FrmMain : public FrmMainControls {
     void cmbPathDropDown(int row);
 
     Services services_;
-    HistoryTables& tables_;
+    HistoryTables tables_;
     bool loadingSettings_ = false;
     bool ended_ = false;
     // A number field's own rewrites of its text do not run its change handling again.

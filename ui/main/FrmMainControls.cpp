@@ -175,4 +175,12 @@ void FrmMainControls::fillFixedLists() {
     }
 }
 
+void FrmMainControls::completeLayout() {
+    createPathRows();
+    fillFixedLists();
+    for (ComboBox* list : {&cmbDateFormat, &cmbTimeFormat, &cmbSetDate, &cmbKugiri}) {
+        list->setListIndex(0);
+    }
+}
+
 }  // namespace tarvoline

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/NameOptions.h"
+#include "settings/HistoryTables.h"
 #include "ui/form/Button.h"
 #include "ui/form/CheckBox.h"
 #include "ui/form/ComboBox.h"
@@ -23,12 +25,12 @@ namespace tarvoline {
 // template row 5.
 class FrmMainControls : public Form {
   public:
-    static constexpr int kRowCount = 5;
-    static constexpr int kTemplateRow = 5;
+    static constexpr int kRowCount = kPathRowCount;
+    static constexpr int kTemplateRow = kRowCount;
     static constexpr int kRowTop = 720;
     static constexpr int kRowPitch = 370;
     // Each recent list holds exactly this many entries at all times, empty texts for no path.
-    static constexpr int kRecentCount = 8;
+    static constexpr int kRecentCount = kRecentPathCount;
 
     FrmMainControls();
 
@@ -40,6 +42,8 @@ class FrmMainControls : public Form {
     const OptionButton& optDir(int i) const { return optDir_.at(static_cast<std::size_t>(i)); }
     ListBox& lstPath(int m) { return lstPath_.at(static_cast<std::size_t>(m)); }
     const ListBox& lstPath(int m) const { return lstPath_.at(static_cast<std::size_t>(m)); }
+    ListBox& lstPath(NameMode m) { return lstPath(static_cast<int>(m)); }
+    const ListBox& lstPath(NameMode m) const { return lstPath(static_cast<int>(m)); }
     TextBox& txtAutoNum(int i) { return txtAutoNum_.at(static_cast<std::size_t>(i)); }
     const TextBox& txtAutoNum(int i) const { return txtAutoNum_.at(static_cast<std::size_t>(i)); }
 
@@ -57,6 +61,9 @@ class FrmMainControls : public Form {
     void createPathRows();
     // Appends the four fixed lists, in their order, so that an item's index is its meaning.
     void fillFixedLists();
+    // What the Load event does to the controls: the rows made, the fixed lists filled and their
+    // first items selected.
+    void completeLayout();
 
     Frame Frame1;
     Frame Frame2;

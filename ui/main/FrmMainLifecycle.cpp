@@ -1,7 +1,6 @@
 #include "base/Text.h"
 #include "engine/Preview.h"
-#include "engine/chkFunction.h"
-#include "settings/StoredBoolean.h"
+#include "ui/main/FormValues.h"
 #include "ui/main/FrmMain.h"
 
 namespace tarvoline {
@@ -11,7 +10,8 @@ void FrmMain::wireLifecycle() {
     onUnload = [this] { SaveAndExit(); };
     cmdHstClear.onClick = [this] {
         const MessageAnswer answer = services_.engine.messageBoxes.show(
-            {"履歴を削除してよろしいですか？", MessageButtons::YesNo, MessageIcon::Question});
+            {MessageKind::ClearHistory, "履歴を削除してよろしいですか？", MessageButtons::YesNo,
+             MessageIcon::Question});
         if (answer == MessageAnswer::Yes) {
             ClearHistory();
         }
@@ -22,18 +22,9 @@ bool FrmMain::Initialize() {
     if (!Load()) {
         return false;
     }
-    setLoadingSettings(true);
-    services_.settings.LoadSettings(kIniFileName, *this);
-    setLoadingSettings(false);
-    const int mode = GetNameMode(*this);
-    for (int row = 0; row < kRowCount; ++row) {
-        cmbPath(row).setText(Trim(tables_.historyPathText(mode, row)));
-    }
-    for (int option = 0; option < 2; ++option) {
-        if (const auto selected = ParseStoredBoolean(tables_.historyOptDir(mode, option))) {
-            optDir(option).setValue(*selected);
-        }
-    }
+    ApplyStoredSettings(services_.settings.LoadSettings(EditIni::kIniFileName));
+    const int mode = static_cast<int>(GetNameMode(*this));
+    RestoreModePaths(mode);
     UpdateModeControls(mode);
     UpdateSeparatorCombo();
     for (Control* control : controls()) {
@@ -46,11 +37,11 @@ bool FrmMain::Initialize() {
 }
 
 void FrmMain::RefreshPreview() {
-    lblPreview.setCaption(ComposePreview(*this, services_.engine.clock));
+    lblPreview.setCaption(ComposePreview(ReadNameOptions(*this), services_.engine.clock));
 }
 
 void FrmMain::ClockTick() {
-    if (GetNameMode(*this) == 1) {
+    if (GetNameMode(*this) == NameMode::DateTime) {
         RefreshPreview();
     }
 }
@@ -62,15 +53,62 @@ void FrmMain::SaveAndExit() {
         return;
     }
     ended_ = true;
-    const int mode = GetNameMode(*this);
-    for (int row = 0; row < kRowCount; ++row) {
-        tables_.historyPathText(mode, row) = Trim(cmbPath(row).text());
-    }
-    for (int option = 0; option < 2; ++option) {
-        tables_.historyOptDir(mode, option) = optDir(option).value() ? "True" : "False";
-    }
-    services_.settings.SaveSettings(kIniFileName, *this);
+    RememberModePaths(static_cast<int>(GetNameMode(*this)));
+    services_.settings.SaveSettings(EditIni::kIniFileName, SettingsToStore());
     services_.programEnd.endNow();
+}
+
+// In the order the settings were always applied: "kugiri_dt" comes after the two boxes whose
+// ticking ticks it, so its stored value stands, and no name-mode click runs meanwhile.
+void FrmMain::ApplyStoredSettings(const StoredSettings& stored) {
+    tables_ = stored.history;
+    for (int m = 0; m < kNameModeCount; ++m) {
+        for (int slot = 0; slot < kRecentCount; ++slot) {
+            lstPath(m).setItem(
+                slot,
+                stored.recentPaths[static_cast<std::size_t>(m)][static_cast<std::size_t>(slot)]);
+        }
+    }
+    setLoadingSettings(true);
+    for (int k = 0; k < 2; ++k) {
+        if (const std::optional<bool> selected = stored.dateTime[static_cast<std::size_t>(k)]) {
+            OptDateTime(k).setValue(*selected);
+        }
+    }
+    setLoadingSettings(false);
+    cmbDateFormat.setListIndex(static_cast<int>(stored.dateLayout));
+    cmbTimeFormat.setListIndex(static_cast<int>(stored.timeLayout));
+    chkKugiriYMD.setValue(stored.separateYmd ? 1 : 0);
+    chkKugiriHMS.setValue(stored.separateHms ? 1 : 0);
+    chkKugiriDT.setValue(stored.separateDt ? 1 : 0);
+    cmbKugiri.setListIndex(static_cast<int>(stored.separator));
+    if (stored.windowOpen) {
+        chkWindowOpen.setValue(*stored.windowOpen ? 1 : 0);
+    }
+    if (stored.autoExit) {
+        chkAutoExit.setValue(*stored.autoExit ? 1 : 0);
+    }
+}
+
+StoredSettings FrmMain::SettingsToStore() const {
+    StoredSettings stored;
+    stored.history = tables_;
+    for (int m = 0; m < kNameModeCount; ++m) {
+        for (int slot = 0; slot < kRecentCount; ++slot) {
+            stored.recentPaths[static_cast<std::size_t>(m)][static_cast<std::size_t>(slot)] =
+                lstPath(m).item(slot);
+        }
+    }
+    stored.dateTime = {OptDateTime(0).value(), OptDateTime(1).value()};
+    stored.dateLayout = static_cast<DateLayout>(cmbDateFormat.listIndex());
+    stored.timeLayout = static_cast<TimeLayout>(cmbTimeFormat.listIndex());
+    stored.separateYmd = chkKugiriYMD.checked();
+    stored.separateHms = chkKugiriHMS.checked();
+    stored.separateDt = chkKugiriDT.checked();
+    stored.separator = static_cast<Separator>(cmbKugiri.listIndex());
+    stored.windowOpen = chkWindowOpen.checked();
+    stored.autoExit = chkAutoExit.checked();
+    return stored;
 }
 
 void FrmMain::ClearHistory() {

@@ -57,7 +57,7 @@ void FrmMain::NumberFieldChange(TextBox& field, bool& selfChange) {
     if (IsDigitsOnly(Trim(field.text()))) {
         return;
     }
-    services_.engine.messageBoxes.show({"数値を入力して下さい"});
+    services_.engine.messageBoxes.show({MessageKind::NotANumber, "数値を入力して下さい"});
     RewriteOwnText(field, selfChange, {});
     setFocus(field);
 }
@@ -78,10 +78,12 @@ void FrmMain::txtAutoNumValidate(int index) {
     }
     end.setText(start.text());
     if (index == 0) {
-        services_.engine.messageBoxes.show({"開始番号は終了番号以下の値を指定して下さい"});
+        services_.engine.messageBoxes.show(
+            {MessageKind::RangeBackwards, "開始番号は終了番号以下の値を指定して下さい"});
         setFocus(start);
     } else {
-        services_.engine.messageBoxes.show({"終了番号は開始番号以上の値を指定して下さい"});
+        services_.engine.messageBoxes.show(
+            {MessageKind::RangeBackwards, "終了番号は開始番号以上の値を指定して下さい"});
         setFocus(end);
     }
 }

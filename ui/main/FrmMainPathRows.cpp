@@ -1,9 +1,9 @@
 #include "base/Text.h"
-#include "engine/chkFunction.h"
 #include "settings/StoredBoolean.h"
+#include "ui/main/FormValues.h"
 #include "ui/main/FrmMain.h"
+#include "ui/main/OpenFolderPicker.h"
 #include "ui/main/RecentPaths.h"
-#include "ui/picker/OpenFolderPicker.h"
 
 namespace tarvoline {
 
@@ -20,18 +20,25 @@ void FrmMain::wirePathRows() {
 }
 
 void FrmMain::SwitchModePaths(int newMode) {
-    const int oldMode = 1 - newMode;
+    RememberModePaths(1 - newMode);
+    RestoreModePaths(newMode);
+}
+
+void FrmMain::RememberModePaths(int mode) {
     for (int row = 0; row < kRowCount; ++row) {
-        tables_.historyPathText(oldMode, row) = Trim(cmbPath(row).text());
+        tables_.historyPathText(mode, row) = Trim(cmbPath(row).text());
     }
     for (int option = 0; option < 2; ++option) {
-        tables_.historyOptDir(oldMode, option) = optDir(option).value() ? "True" : "False";
+        tables_.historyOptDir(mode, option) = optDir(option).value() ? "True" : "False";
     }
+}
+
+void FrmMain::RestoreModePaths(int mode) {
     for (int row = 0; row < kRowCount; ++row) {
-        cmbPath(row).setText(Trim(tables_.historyPathText(newMode, row)));
+        cmbPath(row).setText(Trim(tables_.historyPathText(mode, row)));
     }
     for (int option = 0; option < 2; ++option) {
-        if (const auto selected = ParseStoredBoolean(tables_.historyOptDir(newMode, option))) {
+        if (const auto selected = ParseStoredBoolean(tables_.historyOptDir(mode, option))) {
             optDir(option).setValue(*selected);
         }
     }

@@ -1,4 +1,4 @@
-#include "engine/chkFunction.h"
+#include "ui/main/FormValues.h"
 #include "ui/main/FrmMain.h"
 
 namespace tarvoline {
@@ -6,7 +6,7 @@ namespace tarvoline {
 void FrmMain::wireRules() {
     chkAutoNum.onClick = [this] { chkAutoNumClick(); };
     chkKugiriYMD.onClick = [this] {
-        if (GetNameMode(*this) == 1 && chkKugiriYMD.checked()) {
+        if (GetNameMode(*this) == NameMode::DateTime && chkKugiriYMD.checked()) {
             chkKugiriDT.setValue(1);
         }
         UpdateSeparatorCombo();

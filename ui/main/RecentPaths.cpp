@@ -1,6 +1,6 @@
 #include "ui/main/RecentPaths.h"
 
-#include "engine/chkFunction.h"
+#include "ui/main/FormValues.h"
 
 namespace tarvoline {
 

@@ -1,11 +1,12 @@
 #include "ui/picker/FrmDirSearch.h"
 
+#include <utility>
+
 #include "base/Failure.h"
 #include "base/FolderPath.h"
 #include "base/PathSeparator.h"
 #include "base/Text.h"
 #include "engine/getPath.h"
-#include "ui/main/RecentPaths.h"
 
 namespace tarvoline {
 
@@ -13,16 +14,9 @@ namespace {
 
 constexpr int kEnter = 13;
 
-std::string WithSeparator(std::string path) {
-    if (!EndsWith(path, kPathSeparator)) {
-        path += kPathSeparator;
-    }
-    return path;
-}
-
 }  // namespace
 
-FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services)
+FrmDirSearch::FrmDirSearch(std::string rowText, const PickerServices& services)
     : Form("フォルダの指定", 5370, 4170),
       Label3("Label3", nullptr, {240, 240, 1095, 255}, "アドレス"),
       cmbPath("cmbPath", -1, nullptr, {240, 480, 3975, 300}, ComboStyle::Editable),
@@ -34,7 +28,7 @@ FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services
       cmdDesktop("cmdDesktop", -1, nullptr, {240, 2880, 1575, 375}, "デスクトップに移動"),
       cmdOpen("cmdOpen", -1, nullptr, {3000, 3600, 975, 375}, "開く(&O)"),
       cmdCancel("cmdCancel", -1, nullptr, {4200, 3600, 975, 375}, "キャンセル"),
-      main_(main),
+      rowText_(std::move(rowText)),
       services_(services) {
     Control* const laidOut[] = {&Label3, &cmbPath, &cmdMoveDir, &Label1,  &Label2,
                                 &Drive1, &Dir1,    &cmdDesktop, &cmdOpen, &cmdCancel};
@@ -77,7 +71,7 @@ FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services
         }
     };
     Dir1.onOpenFailed = [this](const std::string& folder, const Failure& failure) {
-        showInvalidAddress(WithSeparator(folder), failure);
+        showInvalidAddress(WithTrailingSeparator(folder), failure);
     };
     cmdDesktop.onClick = [this] { moveToDesktop(); };
     cmdOpen.onClick = [this] { handBack(); };
@@ -88,7 +82,7 @@ FrmDirSearch::FrmDirSearch(FrmMainControls& main, const PickerServices& services
 }
 
 void FrmDirSearch::initialize() {
-    std::string p = Trim(main_.cmbPath(main_.cmdIdx).text());
+    std::string p = Trim(rowText_);
     if (!p.empty()) {
         bool exists = false;
         try {
@@ -111,12 +105,12 @@ void FrmDirSearch::initialize() {
 }
 
 bool FrmDirSearch::CheckFolderExists(std::string& p) {
-    p = WithSeparator(p);
+    p = WithTrailingSeparator(p);
     if (services_.fileSystem.isFolder(absolute(p))) {
         return true;
     }
-    services_.messageBoxes.show(
-        {"'" + p + " は存在しません", MessageButtons::OkCancel, MessageIcon::Stop});
+    services_.messageBoxes.show({MessageKind::PickerFolderMissing, "'" + p + " は存在しません",
+                                 MessageButtons::OkCancel, MessageIcon::Stop});
     return false;
 }
 
@@ -133,7 +127,7 @@ void FrmDirSearch::MoveToAddress(std::string p) {
 void FrmDirSearch::CopyFolderToAddress() {
     // The folder goes over as the list names it: a name may end with spaces on this system, so
     // trimming before the separator would name another folder.
-    cmbPath.setText(WithSeparator(Dir1.path()));
+    cmbPath.setText(WithTrailingSeparator(Dir1.path()));
 }
 
 void FrmDirSearch::chooseDrive() {
@@ -144,7 +138,8 @@ void FrmDirSearch::chooseDrive() {
             break;
         } catch (const Failure& failure) {
             const MessageAnswer answer = services_.messageBoxes.show(
-                {failure.reason(), MessageButtons::RetryCancel, MessageIcon::Information});
+                {MessageKind::DriveUnavailable, failure.reason(), MessageButtons::RetryCancel,
+                 MessageIcon::Information});
             if (answer != MessageAnswer::Retry) {
                 break;
             }
@@ -165,9 +160,7 @@ void FrmDirSearch::moveToDesktop() {
 }
 
 void FrmDirSearch::handBack() {
-    const std::string p = WithSeparator(Dir1.path());
-    main_.cmbPath(main_.cmdIdx).setText(Trim(p));
-    AddRecentPath(main_, p);
+    chosen_ = WithTrailingSeparator(Dir1.path());
     close();
 }
 
@@ -188,7 +181,8 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
 }
 
 void FrmDirSearch::showInvalidAddress(const std::string& p, const Failure& failure) {
-    services_.messageBoxes.show({"指定アドレスが無効です\r\n'" + p + "'\r\n" + failure.reason()});
+    services_.messageBoxes.show({MessageKind::InvalidAddress,
+                                 "指定アドレスが無効です\r\n'" + p + "'\r\n" + failure.reason()});
 }
 
 }  // namespace tarvoline

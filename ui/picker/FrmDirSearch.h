@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/Failure.h"
@@ -10,18 +11,18 @@
 #include "ui/form/FolderList.h"
 #include "ui/form/Form.h"
 #include "ui/form/Label.h"
-#include "ui/main/FrmMainControls.h"
 #include "ui/picker/PickerServices.h"
 
 namespace tarvoline {
 
 // The folder picker: the user walks the folders with the drive list, the folder list, the
-// address box and the desktop button, and Open hands the folder list's folder back to the main
-// window's path row cmdIdx and to the current name mode's recent list. It is made afresh for
-// every opening, and making it runs the opening steps, which may already show a message.
+// address box and the desktop button, and Open hands the folder list's folder back to whoever
+// opened it. It is made afresh for every opening, and making it runs the opening steps, which
+// may already show a message.
 class FrmDirSearch final : public Form {
   public:
-    FrmDirSearch(FrmMainControls& main, const PickerServices& services);
+    // rowText is the path row's text, the folder the picker opens on when it names one.
+    FrmDirSearch(std::string rowText, const PickerServices& services);
 
     // Moves the folder list to p when p names a folder; a failure is reported and changes
     // nothing.
@@ -31,6 +32,9 @@ class FrmDirSearch final : public Form {
     bool CheckFolderExists(std::string& p);
     // Puts the folder list's folder, ending with the separator, into the address box.
     void CopyFolderToAddress();
+    // The folder handed back by Open, ending with the separator; none after Cancel or the
+    // close box.
+    const std::optional<std::string>& chosen() const { return chosen_; }
 
     Label Label3;
     ComboBox cmbPath;
@@ -52,8 +56,9 @@ class FrmDirSearch final : public Form {
     std::string absolute(const std::string& path) const;
     void showInvalidAddress(const std::string& p, const Failure& failure);
 
-    FrmMainControls& main_;
+    std::string rowText_;
     PickerServices services_;
+    std::optional<std::string> chosen_;
 };
 
 }  // namespace tarvoline

@@ -56,38 +56,39 @@ INSTANTIATE_TEST_SUITE_P(
                      o.folders = {"-", "--dry-run", "-h"};
                  })},
         Accepted{{"create", "--mode", "datetime"}, Kind::Create, With([](CreateOptions& o) {
-                     o.nameMode = 1;
+                     o.nameMode = NameMode::DateTime;
                  })},
-        Accepted{
-            {"create", "--mode=0"}, Kind::Create, With([](CreateOptions& o) { o.nameMode = 0; })},
+        Accepted{{"create", "--mode=0"}, Kind::Create, With([](CreateOptions& o) {
+                     o.nameMode = NameMode::Date;
+                 })},
         Accepted{{"create", "--date-format", "yymm", "--time-format=hhmm"},
                  Kind::Create,
                  With([](CreateOptions& o) {
-                     o.dateFormat = 4;
-                     o.timeFormat = 1;
+                     o.dateFormat = DateLayout::ShortYearMonth;
+                     o.timeFormat = TimeLayout::HourMinute;
                  })},
         Accepted{{"create", "--date-format=2", "--time-format", "0"},
                  Kind::Create,
                  With([](CreateOptions& o) {
-                     o.dateFormat = 2;
-                     o.timeFormat = 0;
+                     o.dateFormat = DateLayout::MonthDay;
+                     o.timeFormat = TimeLayout::HourMinuteSecond;
                  })},
         // A value that starts with "-" is still the option's value.
         Accepted{{"create", "--days", "-3"}, Kind::Create, With([](CreateOptions& o) {
-                     o.days = DayShift{3, "3"};
+                     o.days = DayShift{DateChoice::DaysBefore, "3"};
                  })},
         Accepted{{"create", "--days=+007"}, Kind::Create, With([](CreateOptions& o) {
-                     o.days = DayShift{4, "007"};
+                     o.days = DayShift{DateChoice::DaysAfter, "007"};
                  })},
         Accepted{
             {"create", "--days", "999", "--days", "-0"}, Kind::Create, With([](CreateOptions& o) {
-                o.days = DayShift{0, ""};
+                o.days = DayShift{DateChoice::Today, ""};
             })},
         Accepted{{"create", "--separator", "-"}, Kind::Create, With([](CreateOptions& o) {
-                     o.separator = 0;
+                     o.separator = Separator::Hyphen;
                  })},
         Accepted{{"create", "--separator=_"}, Kind::Create, With([](CreateOptions& o) {
-                     o.separator = 1;
+                     o.separator = Separator::Underscore;
                  })},
         Accepted{{"create", "--separate", "dt,ymd,dt"}, Kind::Create, With([](CreateOptions& o) {
                      o.separate = SeparatorPlaces{true, false, true};

@@ -104,7 +104,7 @@ TEST_F(CreateRunTest, TheOtherNameModeBringsInItsOwnSavedPlace) {
     save(kSavedIni);
     temp.make("Desktop");
     CreateOptions options;
-    options.nameMode = 1;
+    options.nameMode = NameMode::DateTime;
     EXPECT_EQ(run(options), ExitCode::Done);
     EXPECT_THAT(lines(out), ElementsAre(at("Desktop/2004_03_01_0907")));
 }
@@ -252,33 +252,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Override{"nothing", [](CreateOptions&) {}, {"2004_03_01"}},
         Override{"date and time, saved time layout and date/time separator",
-                 [](CreateOptions& o) { o.nameMode = 1; },
+                 [](CreateOptions& o) { o.nameMode = NameMode::DateTime; },
                  {"2004_03_01_0907"}},
         Override{"layouts",
                  [](CreateOptions& o) {
-                     o.nameMode = 1;
-                     o.dateFormat = 3;
-                     o.timeFormat = 0;
+                     o.nameMode = NameMode::DateTime;
+                     o.dateFormat = DateLayout::ShortYearMonthDay;
+                     o.timeFormat = TimeLayout::HourMinuteSecond;
                  },
                  {"04_03_01_090703"}},
         Override{"the day before, crossing the leap day",
                  [](CreateOptions& o) {
-                     o.days = DayShift{3, "1"};
+                     o.days = DayShift{DateChoice::DaysBefore, "1"};
                  },
                  {"2004_02_29"}},
         Override{"999 days on, kept in date-and-time mode",
                  [](CreateOptions& o) {
-                     o.nameMode = 1;
-                     o.days = DayShift{4, "999"};
+                     o.nameMode = NameMode::DateTime;
+                     o.days = DayShift{DateChoice::DaysAfter, "999"};
                  },
                  {"2006_11_25_0907"}},
-        Override{"separator", [](CreateOptions& o) { o.separator = 0; }, {"2004-03-01"}},
+        Override{
+            "separator", [](CreateOptions& o) { o.separator = Separator::Hyphen; }, {"2004-03-01"}},
         Override{
             "no separator", [](CreateOptions& o) { o.separate = SeparatorPlaces{}; }, {"20040301"}},
         Override{"only the time separated: the automatic date/time tick does not stand",
                  [](CreateOptions& o) {
-                     o.nameMode = 1;
-                     o.timeFormat = 0;
+                     o.nameMode = NameMode::DateTime;
+                     o.timeFormat = TimeLayout::HourMinuteSecond;
                      o.separate = SeparatorPlaces{false, true, false, false};
                  },
                  {"2004030109_07_03"}},

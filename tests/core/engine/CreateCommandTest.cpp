@@ -22,8 +22,10 @@ using ::testing::IsEmpty;
 
 class CreateCommandTest : public CreationFixture {
   protected:
-    void run() {
-        RunCreateCommand(form, services, [this] { ++finishingRuns; });
+    void run() { count(RunCreateCommand(request, services)); }
+    void count(const CreateOutcome& outcome) {
+        last = outcome;
+        finishingRuns += outcome.end == CreateEnd::Finished ? 1 : 0;
     }
     std::string base(const std::string& relative) const {
         return (temp.path() / relative).string() + kPathSeparator;
@@ -32,6 +34,7 @@ class CreateCommandTest : public CreationFixture {
         return "'" + base + "20040301' を作成します";
     }
 
+    CreateOutcome last;
     int finishingRuns = 0;
 };
 
@@ -39,9 +42,9 @@ TEST_F(CreateCommandTest, EveryUsableRowIsAskedInTurnAndOpenedAfterwardsInRowOrd
     temp.make("a");
     temp.make("b/20040301");
     temp.make("c");
-    form.cmbPath(0).setText("  " + (temp.path() / "a").string() + "  ");
-    form.cmbPath(1).setText((temp.path() / "b").string());
-    form.cmbPath(2).setText(base("c"));
+    rows[0].text = "  " + (temp.path() / "a").string() + "  ";
+    rows[1].text = (temp.path() / "b").string();
+    rows[2].text = base("c");
     // The file manager is not started while the rows are still being handled.
     std::vector<std::size_t> openedAtEachBox;
     boxes.then(MessageAnswer::Ok).then(MessageAnswer::Ok).then(MessageAnswer::Ok);
@@ -59,7 +62,7 @@ TEST_F(CreateCommandTest, EveryUsableRowIsAskedInTurnAndOpenedAfterwardsInRowOrd
     } watching(boxes, fileManager, openedAtEachBox);
     EngineServices watched{fileSystem, clock, watching, fileManager, desktop};
 
-    RunCreateCommand(form, watched, [this] { ++finishingRuns; });
+    count(RunCreateCommand(request, watched));
 
     EXPECT_THAT(boxes.texts(), ElementsAre(confirmation(base("a")), confirmation(base("b")),
                                            "'" + base("b") + "20040301' は既に存在します",
@@ -67,15 +70,15 @@ TEST_F(CreateCommandTest, EveryUsableRowIsAskedInTurnAndOpenedAfterwardsInRowOrd
     EXPECT_THAT(openedAtEachBox, ElementsAre(0u, 0u, 0u, 0u));
     EXPECT_THAT(fileManager.opened, ElementsAre(base("a") + "20040301", base("c") + "20040301"));
     // Every row is visited, so the last, empty, row is the last base folder handled.
-    EXPECT_EQ(form.dirpath, "");
+    EXPECT_EQ(last.dirpath, "");
     EXPECT_EQ(finishingRuns, 1);
 }
 
 TEST_F(CreateCommandTest, CancelAtOneRowStillAsksTheNext) {
     temp.make("a");
     temp.make("b");
-    form.cmbPath(0).setText(base("a"));
-    form.cmbPath(3).setText(base("b"));
+    rows[0].text = base("a");
+    rows[3].text = base("b");
     boxes.then(MessageAnswer::Cancel).then(MessageAnswer::Ok);
     run();
     EXPECT_THAT(boxes.texts(), ElementsAre(confirmation(base("a")), confirmation(base("b"))));
@@ -86,9 +89,9 @@ TEST_F(CreateCommandTest, CancelAtOneRowStillAsksTheNext) {
 TEST_F(CreateCommandTest, MissingRowFolderIsNamedWithTheAppendedSeparatorAndTheNextRowGoesOn) {
     temp.make("b");
     { std::ofstream(temp.path() / "file") << "not a folder"; }
-    form.cmbPath(0).setText((temp.path() / "missing").string());
-    form.cmbPath(1).setText((temp.path() / "file").string());
-    form.cmbPath(2).setText(base("b"));
+    rows[0].text = (temp.path() / "missing").string();
+    rows[1].text = (temp.path() / "file").string();
+    rows[2].text = base("b");
     boxes.then(MessageAnswer::Ok);
     run();
     EXPECT_THAT(boxes.texts(),
@@ -100,9 +103,9 @@ TEST_F(CreateCommandTest, MissingRowFolderIsNamedWithTheAppendedSeparatorAndTheN
 
 TEST_F(CreateCommandTest, NoUsableRowIsReportedAndTheRunStillFinishes) {
     temp.make("a");
-    form.cmbPath(1).setText("   ");
-    form.cmbPath(2).setText(base("a"));
-    form.chkMakeDir(2).setValue(1);
+    rows[1].text = "   ";
+    rows[2].text = base("a");
+    rows[2].skipped = true;
     run();
     EXPECT_THAT(boxes.texts(), ElementsAre("フォルダが指定されていません"));
     EXPECT_THAT(entries(), ElementsAre("a"));
@@ -111,48 +114,48 @@ TEST_F(CreateCommandTest, NoUsableRowIsReportedAndTheRunStillFinishes) {
 
 TEST_F(CreateCommandTest, DesktopIgnoresTheRows) {
     temp.make("Desktop");
-    form.cmbPath(0).setText((temp.path() / "missing").string());
-    form.optDir(1).setValue(true);
+    rows[0].text = (temp.path() / "missing").string();
+    request.location = LocationChoice::Desktop;
     boxes.then(MessageAnswer::Ok);
     run();
     EXPECT_THAT(boxes.texts(), ElementsAre(confirmation(base("Desktop"))));
     EXPECT_THAT(fileManager.opened, ElementsAre(base("Desktop") + "20040301"));
-    EXPECT_EQ(form.dirpath, base("Desktop"));
+    EXPECT_EQ(last.dirpath, base("Desktop"));
 }
 
 TEST_F(CreateCommandTest, UnknownDesktopMeansTheRootFolder) {
     FixedDesktopFolder unknown(std::nullopt);
     EngineServices noDesktop{fileSystem, clock, boxes, fileManager, unknown};
-    form.optDir(1).setValue(true);
+    request.location = LocationChoice::Desktop;
     boxes.then(MessageAnswer::Cancel);
-    RunCreateCommand(form, noDesktop, {});
+    count(RunCreateCommand(request, noDesktop));
     const std::string root(1, kPathSeparator);
     EXPECT_THAT(boxes.texts(), ElementsAre("'" + root + "20040301' を作成します"));
-    EXPECT_EQ(form.dirpath, root);
+    EXPECT_EQ(last.dirpath, root);
 }
 
 TEST_F(CreateCommandTest, MissingDayCountStopsBeforeAnythingElse) {
     temp.make("a");
-    form.cmbPath(0).setText(base("a"));
-    for (int choice : {3, 4}) {
+    rows[0].text = base("a");
+    for (DateChoice choice : {DateChoice::DaysBefore, DateChoice::DaysAfter}) {
         for (const char* count : {"", "  "}) {
-            form.cmbSetDate.setListIndex(choice);
-            form.txtDate.setText(count);
+            name.dateChoice = choice;
+            name.dayCount = count;
             run();
+            EXPECT_EQ(last.end, CreateEnd::NoDayCount);
         }
     }
     EXPECT_THAT(boxes.texts(), ElementsAre("日付が指定されていません", "日付が指定されていません",
                                            "日付が指定されていません", "日付が指定されていません"));
-    EXPECT_EQ(form.focused(), &form.txtDate);
     EXPECT_THAT(entries(), ElementsAre("a"));
     EXPECT_EQ(finishingRuns, 0);
 }
 
 TEST_F(CreateCommandTest, FixedDateChoicesNeedNoDayCount) {
     temp.make("a");
-    form.cmbPath(0).setText(base("a"));
-    form.txtDate.setText("");
-    form.cmbSetDate.setListIndex(2);
+    rows[0].text = base("a");
+    name.dayCount = "";
+    name.dateChoice = DateChoice::Tomorrow;
     boxes.then(MessageAnswer::Ok);
     run();
     EXPECT_THAT(boxes.texts(), ElementsAre("'" + base("a") + "20040302' を作成します"));
@@ -180,62 +183,54 @@ TEST_F(CreateCommandTest, FailureOnARowKeepsEarlierFoldersAndEndsTheRun) {
     for (const bool injected : {true, false}) {
 #endif
         SCOPED_TRACE(injected ? "injected" : "refused by the system");
-        TempFolder rows;
+        TempFolder rowFolders;
         const auto rowBase = [&](const char* name) {
-            std::filesystem::create_directories(rows.path() / name);
-            return (rows.path() / name).string() + kPathSeparator;
+            std::filesystem::create_directories(rowFolders.path() / name);
+            return (rowFolders.path() / name).string() + kPathSeparator;
         };
         const std::string failedBase = injected ? rowBase("c") : "/proc/self/";
-        form.cmbPath(0).setText(rowBase("a"));
-        form.cmbPath(1).setText(rowBase("b"));
-        form.cmbPath(2).setText(failedBase);
-        form.cmbPath(3).setText(rowBase("d"));
+        rows[0].text = rowBase("a");
+        rows[1].text = rowBase("b");
+        rows[2].text = failedBase;
+        rows[3].text = rowBase("d");
         fileSystem.poisonedPrefix = injected ? failedBase + "20040301" : "";
         fileManager.opened.clear();
         ScriptedMessageBoxes session;
         session.then(MessageAnswer::Ok).then(MessageAnswer::Ok).then(MessageAnswer::Ok);
         EngineServices scripted{fileSystem, clock, session, fileManager, desktop};
-        int finished = 0;
-
-        RunCreateCommand(form, scripted, [&] { ++finished; });
+        const CreateOutcome outcome = RunCreateCommand(request, scripted);
 
         EXPECT_EQ(session.texts().back(), "フォルダを正常に作成できませんでした\r\n'" + failedBase +
                                               "'\r\n" + RefusalReason(injected, failedBase));
         EXPECT_EQ(session.shown().size(), 4u);
-        EXPECT_TRUE(std::filesystem::is_directory(rows.path() / "a/20040301"));
-        EXPECT_TRUE(std::filesystem::is_directory(rows.path() / "b/20040301"));
-        EXPECT_FALSE(std::filesystem::exists(rows.path() / "d/20040301"));
+        EXPECT_TRUE(std::filesystem::is_directory(rowFolders.path() / "a/20040301"));
+        EXPECT_TRUE(std::filesystem::is_directory(rowFolders.path() / "b/20040301"));
+        EXPECT_FALSE(std::filesystem::exists(rowFolders.path() / "d/20040301"));
         EXPECT_THAT(fileManager.opened, IsEmpty());
-        EXPECT_EQ(finished, 0);
-        EXPECT_EQ(form.dirpath, failedBase);
+        EXPECT_EQ(outcome.end, CreateEnd::Failed);
+        EXPECT_EQ(outcome.dirpath, failedBase);
     }
 }
 
-TEST_F(CreateCommandTest, FileManagerOnlyWhileItsBoxIsCheckedAndEnabled) {
+TEST_F(CreateCommandTest, FileManagerOnlyWhenAsked) {
     temp.make("a");
-    form.cmbPath(0).setText(base("a"));
-    struct Case {
-        int checked;
-        bool enabled;
-        bool opens;
-    };
-    for (const Case c : {Case{1, true, true}, Case{0, true, false}, Case{1, false, false}}) {
+    rows[0].text = base("a");
+    for (const bool open : {true, false}) {
         std::filesystem::remove_all(temp.path() / "a/20040301");
         fileManager.opened.clear();
-        form.chkWindowOpen.setValue(c.checked);
-        form.chkWindowOpen.setEnabled(c.enabled);
+        request.openFolders = open;
         boxes.then(MessageAnswer::Ok);
         run();
-        EXPECT_EQ(fileManager.opened.size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(fileManager.opened.size(), open ? 1u : 0u);
+        EXPECT_THAT(last.made, ElementsAre(base("a") + "20040301"));
     }
 }
 
 TEST_F(CreateCommandTest, NumberedRunOpensNothing) {
     temp.make("a");
-    form.cmbPath(0).setText(base("a"));
-    form.chkAutoNum.setValue(1);
-    form.txtAutoNum(1).setText("2");
-    form.chkWindowOpen.setEnabled(false);
+    rows[0].text = base("a");
+    name.numbers = NumberRange{"1", "2"};
+    request.openFolders = false;
     boxes.then(MessageAnswer::Ok);
     run();
     EXPECT_THAT(entries(), ElementsAre("a", "a/20040301001", "a/20040301002"));
@@ -246,7 +241,7 @@ TEST_F(CreateCommandTest, RelativeRowIsTakenFromTheCurrentFolder) {
     temp.make("rel");
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(temp.path());
-    form.cmbPath(0).setText("rel");
+    rows[0].text = "rel";
     boxes.then(MessageAnswer::Ok);
     run();
     std::filesystem::current_path(previous);

@@ -34,29 +34,29 @@ class CreateFaultInjection : public ::testing::TestWithParam<bool> {
         ScriptedMessageBoxes boxes;
         RecordingFileManager fileManager;
         FixedDesktopFolder desktop(std::nullopt);
-        LoadedControls form;
+        CreateRequest request{{}, LocationChoice::Specified, std::vector<PathRow>(5), true};
         for (const char* row : {"a", "b", "c"}) {
             temp.make(row);
         }
         temp.make(numbered() ? "b/20040301-002" : "b/20040301");
-        form.cmbPath(0).setText(temp.base() + "a");
-        form.cmbPath(1).setText(temp.base() + "b");
-        form.cmbPath(3).setText(temp.base() + "c");
+        request.rows[0].text = temp.base() + "a";
+        request.rows[1].text = temp.base() + "b";
+        request.rows[3].text = temp.base() + "c";
         if (numbered()) {
-            form.chkAutoNum.setValue(1);
-            form.chkKugiriAutoNum.setValue(1);
-            form.txtAutoNum(1).setText("3");
-            form.chkWindowOpen.setEnabled(false);
+            request.name.numbers = NumberRange{"1", "3"};
+            request.name.separate.num = true;
+            request.openFolders = false;
         }
         for (int answer = 0; answer < 12; ++answer) {
             boxes.then(MessageAnswer::Ok);
         }
         Outcome outcome;
-        RunCreateCommand(form, {fileSystem, clock, boxes, fileManager, desktop},
-                         [&] { ++outcome.finished; });
+        const CreateOutcome created =
+            RunCreateCommand(request, {fileSystem, clock, boxes, fileManager, desktop});
+        outcome.finished = created.end == CreateEnd::Finished ? 1 : 0;
         outcome.calls = fileSystem.log;
         outcome.messages = boxes.texts();
-        outcome.dirpath = form.dirpath;
+        outcome.dirpath = created.dirpath;
         outcome.opened = static_cast<int>(fileManager.opened.size());
         for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path())) {
             outcome.folders.insert(

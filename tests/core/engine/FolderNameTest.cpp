@@ -4,7 +4,6 @@
 #include "base/PathSeparator.h"
 #include "engine/getPath.h"
 #include "support/FakeServices.h"
-#include "support/LoadedControls.h"
 
 namespace tarvoline::test {
 namespace {
@@ -19,7 +18,7 @@ struct NameCase {
     int dateFormat;
     int timeFormat;
     const char* checked;  // any of Y (YMD), H (HMS), D (DT)
-    int separator;        // index in cmbKugiri, -1 for an empty text
+    int separator;        // 0 hyphen, 1 underscore, -1 none
     LocalDateTime now;
     const char* expected;
 };
@@ -28,26 +27,26 @@ void PrintTo(const NameCase& c, std::ostream* out) {
     *out << c.label;
 }
 
-void Apply(LoadedControls& form, const NameCase& c) {
-    form.OptDateTime(c.nameMode).setValue(true);
-    form.cmbSetDate.setListIndex(c.dateChoice);
-    form.txtDate.setText(c.dayCount);
-    form.cmbDateFormat.setListIndex(c.dateFormat);
-    form.cmbTimeFormat.setListIndex(c.timeFormat);
+NameOptions Options(const NameCase& c) {
+    NameOptions options;
+    options.mode = static_cast<NameMode>(c.nameMode);
+    options.dateChoice = static_cast<DateChoice>(c.dateChoice);
+    options.dayCount = c.dayCount;
+    options.dateLayout = static_cast<DateLayout>(c.dateFormat);
+    options.timeLayout = static_cast<TimeLayout>(c.timeFormat);
     const std::string checked = c.checked;
-    form.chkKugiriYMD.setValue(checked.find('Y') != std::string::npos ? 1 : 0);
-    form.chkKugiriHMS.setValue(checked.find('H') != std::string::npos ? 1 : 0);
-    form.chkKugiriDT.setValue(checked.find('D') != std::string::npos ? 1 : 0);
-    form.cmbKugiri.setListIndex(c.separator);
+    options.separate.ymd = checked.find('Y') != std::string::npos;
+    options.separate.hms = checked.find('H') != std::string::npos;
+    options.separate.dt = checked.find('D') != std::string::npos;
+    options.separator = static_cast<Separator>(c.separator);
+    return options;
 }
 
 class FolderName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(FolderName, IsComposedFromTheOptions) {
-    LoadedControls form;
-    Apply(form, GetParam());
     FixedClock clock(GetParam().now);
-    EXPECT_EQ(GetFolderName(form, clock), GetParam().expected);
+    EXPECT_EQ(GetFolderName(Options(GetParam()), clock), GetParam().expected);
 }
 
 // clang-format off
@@ -77,59 +76,64 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, FolderName, ::testing::Values(
     NameCase{"afternoon",             1, 0, "1",   1, 0, "",    0, {2004, 3, 1, 15, 4, 5},  "200403150405"},
     NameCase{"afterMidnight",         1, 0, "1",   1, 1, "",    0, {2004, 3, 1, 0, 9, 0},   "2004030009"},
     NameCase{"dateModeIgnoresTime",   0, 0, "1",   0, 1, "HD",  0, kMarchFirst2004, "20040301"},
-    NameCase{"emptySeparatorText",    1, 0, "1",   0, 0, "YHD", -1, kMarchFirst2004, "20040301090703"},
+    NameCase{"noSeparator",           1, 0, "1",   0, 0, "YHD", -1, kMarchFirst2004, "20040301090703"},
     NameCase{"ymdInTimeMode",         1, 0, "1",   0, 1, "Y",   0, kMarchFirst2004, "2004-03-010907"}),
     [](const auto& info) { return std::string(info.param.label); });
 // clang-format on
 
 TEST(DayOffset, FollowsTheDateChoice) {
-    LoadedControls form;
-    form.txtDate.setText("12");
-    const std::pair<int, int> expected[] = {{0, 0}, {1, -1}, {2, 1}, {3, -12}, {4, 12}};
+    NameOptions options;
+    options.dayCount = "12";
+    const std::pair<DateChoice, int> expected[] = {{DateChoice::Today, 0},
+                                                   {DateChoice::Yesterday, -1},
+                                                   {DateChoice::Tomorrow, 1},
+                                                   {DateChoice::DaysBefore, -12},
+                                                   {DateChoice::DaysAfter, 12}};
     for (const auto& [choice, offset] : expected) {
-        form.cmbSetDate.setListIndex(choice);
-        EXPECT_EQ(GetDayOffset(form), offset) << "date choice " << choice;
+        options.dateChoice = choice;
+        EXPECT_EQ(GetDayOffset(options), offset) << "date choice " << static_cast<int>(choice);
     }
 }
 
 TEST(DayOffset, ReadsTheDayCountOnlyWhenTheChoiceUsesIt) {
-    LoadedControls form;
-    form.txtDate.setText("x");
-    for (int choice : {0, 1, 2}) {
-        form.cmbSetDate.setListIndex(choice);
-        EXPECT_NO_THROW(GetDayOffset(form));
+    NameOptions options;
+    options.dayCount = "x";
+    for (DateChoice choice : {DateChoice::Today, DateChoice::Yesterday, DateChoice::Tomorrow}) {
+        options.dateChoice = choice;
+        EXPECT_NO_THROW(GetDayOffset(options));
     }
     for (const char* count : {"x", "", "40000"}) {
-        form.txtDate.setText(count);
-        for (int choice : {3, 4}) {
-            form.cmbSetDate.setListIndex(choice);
-            EXPECT_THROW(GetDayOffset(form), Failure) << "'" << count << "', choice " << choice;
+        options.dayCount = count;
+        for (DateChoice choice : {DateChoice::DaysBefore, DateChoice::DaysAfter}) {
+            options.dateChoice = choice;
+            EXPECT_THROW(GetDayOffset(options), Failure)
+                << "'" << count << "', choice " << static_cast<int>(choice);
         }
     }
 }
 
 TEST(Patterns, FollowTheLayoutsAndTheirSeparatorBoxes) {
-    LoadedControls form;
+    NameOptions options;
     const char* const dates[][2] = {{"yyyymmdd", "yyyy-mm-dd"},
                                     {"yyyymm", "yyyy-mm"},
                                     {"mmdd", "mm-dd"},
                                     {"yymmdd", "yy-mm-dd"},
                                     {"yymm", "yy-mm"}};
     for (int layout = 0; layout < 5; ++layout) {
-        form.cmbDateFormat.setListIndex(layout);
-        form.chkKugiriYMD.setValue(0);
-        EXPECT_EQ(BuildDatePattern(form), dates[layout][0]);
-        form.chkKugiriYMD.setValue(1);
-        EXPECT_EQ(BuildDatePattern(form), dates[layout][1]);
+        options.dateLayout = static_cast<DateLayout>(layout);
+        options.separate.ymd = false;
+        EXPECT_EQ(BuildDatePattern(options), dates[layout][0]);
+        options.separate.ymd = true;
+        EXPECT_EQ(BuildDatePattern(options), dates[layout][1]);
     }
     const char* const times[][2] = {{"hhmmss", "hh_mm_ss"}, {"hhmm", "hh_mm"}};
-    form.cmbKugiri.setListIndex(1);
+    options.separator = Separator::Underscore;
     for (int layout = 0; layout < 2; ++layout) {
-        form.cmbTimeFormat.setListIndex(layout);
-        form.chkKugiriHMS.setValue(0);
-        EXPECT_EQ(BuildTimePattern(form), times[layout][0]);
-        form.chkKugiriHMS.setValue(1);
-        EXPECT_EQ(BuildTimePattern(form), times[layout][1]);
+        options.timeLayout = static_cast<TimeLayout>(layout);
+        options.separate.hms = false;
+        EXPECT_EQ(BuildTimePattern(options), times[layout][0]);
+        options.separate.hms = true;
+        EXPECT_EQ(BuildTimePattern(options), times[layout][1]);
     }
 }
 
@@ -146,10 +150,10 @@ class AdvancingClock final : public Clock {
 };
 
 TEST(FolderNameAtMidnight, TakesDateAndTimeFromOneReading) {
-    LoadedControls form;
-    form.OptDateTime(1).setValue(true);
+    NameOptions options;
+    options.mode = NameMode::DateTime;
     AdvancingClock clock;
-    EXPECT_EQ(GetFolderName(form, clock), "20040301235959");
+    EXPECT_EQ(GetFolderName(options, clock), "20040301235959");
 }
 
 TEST(DesktopPath, EndsInTheSeparatorOrIsItAlone) {

@@ -11,8 +11,8 @@ namespace {
 class HostilePathsTest : public CreationFixture {
   protected:
     void runOn(const std::string& row) {
-        form.cmbPath(0).setText(row);
-        RunCreateCommand(form, services, {});
+        rows[0].text = row;
+        RunCreateCommand(request, services);
     }
 };
 

@@ -15,31 +15,26 @@ using Strings = std::vector<std::string>;
 class MakeFolderTest : public CreationFixture {
   protected:
     void numbered(const char* start, const char* end, bool separatorBeforeNumber = true) {
-        form.chkAutoNum.setValue(1);
-        form.txtAutoNum(0).setText(start);
-        form.txtAutoNum(1).setText(end);
-        form.chkKugiriAutoNum.setValue(separatorBeforeNumber ? 1 : 0);
+        name.numbers = NumberRange{start, end};
+        name.separate.num = separatorBeforeNumber;
     }
-    bool make() { return MakeFolder(temp.base(), createdPath, form, services); }
-
-    std::string createdPath = "untouched";
+    std::optional<std::string> make() { return MakeFolder(temp.base(), name, services); }
 };
 
 TEST_F(MakeFolderTest, NumberedRunAsksOnceAndMakesEveryNumberInOrder) {
     numbered("1", "3");
     boxes.then(MessageAnswer::Ok);
-    EXPECT_TRUE(make());
+    EXPECT_EQ(make(), std::nullopt) << "no single folder to open";
     EXPECT_THAT(boxes.texts(),
                 ElementsAre("'" + temp.base() + "20040301' + 連番 でフォルダを作成します"));
     EXPECT_EQ(boxes.shown()[0].buttons, MessageButtons::OkCancel);
     EXPECT_THAT(entries(), ElementsAre("20040301-001", "20040301-002", "20040301-003"));
-    EXPECT_EQ(createdPath, "untouched");
 }
 
 TEST_F(MakeFolderTest, NumberedRunWithoutTheNumberSeparator) {
     numbered("1", "3", false);
     boxes.then(MessageAnswer::Ok);
-    EXPECT_TRUE(make());
+    make();
     EXPECT_THAT(entries(), ElementsAre("20040301001", "20040301002", "20040301003"));
 }
 
@@ -56,10 +51,9 @@ TEST_F(MakeFolderTest, RangeEdges) {
                           {"998", "999", {"20040301-998", "20040301-999"}}};
     for (const Case& c : cases) {
         TempFolder fresh;
-        std::string created;
         numbered(c.start, c.end);
         boxes.then(MessageAnswer::Ok);
-        EXPECT_TRUE(MakeFolder(fresh.base(), created, form, services));
+        MakeFolder(fresh.base(), name, services);
         Strings found;
         for (const auto& entry : std::filesystem::directory_iterator(fresh.path())) {
             found.push_back(entry.path().filename().string());
@@ -74,7 +68,7 @@ TEST_F(MakeFolderTest, NumberAlreadyThereAnsweredOkSkipsIt) {
     temp.make("20040301-002");
     numbered("1", "3");
     boxes.then(MessageAnswer::Ok).then(MessageAnswer::Ok);
-    EXPECT_TRUE(make());
+    make();
     EXPECT_EQ(boxes.texts().at(1), "'" + temp.base() + "20040301-002' は既に存在します");
     EXPECT_EQ(boxes.shown().at(1).buttons, MessageButtons::OkCancel);
     EXPECT_THAT(entries(), ElementsAre("20040301-001", "20040301-002", "20040301-003"));
@@ -84,34 +78,36 @@ TEST_F(MakeFolderTest, NumberAlreadyThereAnsweredCancelStopsTheRun) {
     { std::ofstream(temp.path() / "20040301-002") << "a file counts too"; }
     numbered("1", "3");
     boxes.then(MessageAnswer::Ok).then(MessageAnswer::Cancel);
-    EXPECT_FALSE(make());
+    make();
     EXPECT_THAT(entries(), ElementsAre("20040301-001", "20040301-002"));
     EXPECT_FALSE(isFolder("20040301-002"));
 }
 
 TEST_F(MakeFolderTest, SingleFolderIsMadeAndReported) {
     boxes.then(MessageAnswer::Ok);
-    EXPECT_TRUE(make());
+    EXPECT_EQ(make(), temp.base() + "20040301");
     EXPECT_THAT(boxes.texts(), ElementsAre("'" + temp.base() + "20040301' を作成します"));
+    EXPECT_EQ(boxes.shown()[0].kind, MessageKind::Confirmation);
     EXPECT_TRUE(isFolder("20040301"));
-    EXPECT_EQ(createdPath, temp.base() + "20040301");
 }
 
 TEST_F(MakeFolderTest, SingleFolderBlockedByAFile) {
     { std::ofstream(temp.path() / "20040301") << "in the way"; }
     boxes.then(MessageAnswer::Ok);
-    EXPECT_FALSE(make());
+    EXPECT_EQ(make(), std::nullopt);
     EXPECT_EQ(boxes.texts().at(1), "'" + temp.base() + "20040301' は既に存在します");
     EXPECT_EQ(boxes.shown().at(1).buttons, MessageButtons::Ok);
+    EXPECT_EQ(boxes.shown().at(1).kind, MessageKind::AlreadyThere);
     EXPECT_THAT(entries(), ElementsAre("20040301"));
-    EXPECT_EQ(createdPath, "untouched");
 }
 
 TEST_F(MakeFolderTest, DeclinedConfirmationMakesNothing) {
     for (bool numberedMode : {false, true}) {
-        form.chkAutoNum.setValue(numberedMode ? 1 : 0);
+        if (numberedMode) {
+            numbered("1", "");
+        }
         boxes.then(MessageAnswer::Cancel);
-        EXPECT_FALSE(make());
+        EXPECT_EQ(make(), std::nullopt);
     }
     EXPECT_EQ(boxes.shown().size(), 2u);
     EXPECT_TRUE(entries().empty());
@@ -127,8 +123,7 @@ TEST_F(MakeFolderTest, UnreadableStartNumberIsAFailureAfterTheConfirmation) {
 
 TEST_F(MakeFolderTest, MissingBaseFolderIsAFailure) {
     boxes.then(MessageAnswer::Ok);
-    std::string created;
-    EXPECT_THROW(MakeFolder(temp.base() + "missing/", created, form, services), Failure);
+    EXPECT_THROW(MakeFolder(temp.base() + "missing/", name, services), Failure);
 }
 
 }  // namespace

@@ -3,39 +3,48 @@
 #include "engine/Messages.h"
 
 namespace tarvoline::test {
+
 namespace {
 
-struct Sorted {
-    std::string text;
-    bool confirmation;
-    bool failure;
+struct Made {
+    MessageRequest request;
+    MessageKind kind;
+    MessageButtons buttons;
 };
 
-class MessagesTest : public ::testing::TestWithParam<Sorted> {};
+class MessagesTest : public ::testing::TestWithParam<Made> {};
 
-TEST_P(MessagesTest, EachTextIsKnownForWhatItIsWhateverThePathHolds) {
-    EXPECT_EQ(IsConfirmationMessage(GetParam().text), GetParam().confirmation) << GetParam().text;
-    EXPECT_EQ(IsCreationFailedMessage(GetParam().text), GetParam().failure) << GetParam().text;
+TEST_P(MessagesTest, EachMessageCarriesItsKindAndButtons) {
+    EXPECT_EQ(GetParam().request.kind, GetParam().kind) << GetParam().request.text;
+    EXPECT_EQ(GetParam().request.buttons, GetParam().buttons) << GetParam().request.text;
+    EXPECT_EQ(GetParam().request.icon, MessageIcon::None);
 }
 
 // A path that holds another message's fixed words must not change what a message is.
 const std::string kTricky = "/w/x' を作成します";
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, MessagesTest,
-    ::testing::Values(Sorted{SingleConfirmationMessage("/w/20040301"), true, false},
-                      Sorted{NumberedConfirmationMessage("/w/20040301"), true, false},
-                      Sorted{AlreadyThereMessage(kTricky), false, false},
-                      Sorted{FolderMissingMessage(kTricky), false, false},
-                      Sorted{NoFolderGivenMessage(), false, false},
-                      Sorted{NoDayCountMessage(), false, false},
-                      Sorted{CreationFailedMessage(kTricky, "Permission denied"), false, true},
-                      Sorted{CreationFailedMessage("/w/", kTricky), false, true},
-                      Sorted{SingleConfirmationMessage(CreationFailedMessage("/w/", "x")), true,
-                             false}));
+    Requests, MessagesTest,
+    ::testing::Values(
+        Made{SingleConfirmationMessage("/w/20040301"), MessageKind::Confirmation,
+             MessageButtons::OkCancel},
+        Made{NumberedConfirmationMessage("/w/20040301"), MessageKind::Confirmation,
+             MessageButtons::OkCancel},
+        Made{AlreadyThereMessage(kTricky), MessageKind::AlreadyThere, MessageButtons::Ok},
+        Made{NumberAlreadyThereMessage(kTricky), MessageKind::AlreadyThere,
+             MessageButtons::OkCancel},
+        Made{FolderMissingMessage(kTricky), MessageKind::FolderMissing, MessageButtons::Ok},
+        Made{NoFolderGivenMessage(), MessageKind::NoFolderGiven, MessageButtons::Ok},
+        Made{NoDayCountMessage(), MessageKind::NoDayCount, MessageButtons::Ok},
+        Made{CreationFailedMessage(kTricky, kTricky), MessageKind::CreationFailed,
+             MessageButtons::Ok}));
 
-TEST(MessagesTextTest, TheFailureNamesTheBaseFolderAndTheReasonEachOnItsOwnLine) {
-    EXPECT_EQ(CreationFailedMessage("/w/", "Permission denied"),
+TEST(MessagesTextTest, PathsStandBetweenQuotesBeforeTheFixedText) {
+    EXPECT_EQ(SingleConfirmationMessage("/w/1").text, "'/w/1' を作成します");
+    EXPECT_EQ(NumberedConfirmationMessage("/w/1").text, "'/w/1' + 連番 でフォルダを作成します");
+    EXPECT_EQ(AlreadyThereMessage("/w/1").text, "'/w/1' は既に存在します");
+    EXPECT_EQ(FolderMissingMessage("/w/").text, "'/w/' は存在しません");
+    EXPECT_EQ(CreationFailedMessage("/w/", "Permission denied").text,
               "フォルダを正常に作成できませんでした\r\n'/w/'\r\nPermission denied");
 }
 

@@ -15,7 +15,7 @@ TEST_F(SettingsLifecycleTest, FirstStartWithoutAFileThenQuitWritesEverySectionIn
     EXPECT_TRUE(form.optDir(0).value());
     for (int row = 0; row < 5; ++row) {
         EXPECT_EQ(form.cmbPath(row).text(), "");
-        EXPECT_EQ(run->settings.tables().historyPathText(1, row), "");
+        EXPECT_EQ(run->form.tables().historyPathText(1, row), "");
     }
     EXPECT_THAT(form.lstPath(0).items(), Each(""));
     EXPECT_EQ(form.lstPath(1).count(), 8);
@@ -57,7 +57,7 @@ TEST_F(SettingsLifecycleTest, StoredValuesAreReadAsWritten) {
         "[option]\r\ndate_format=4\r\ntime_format=1\r\nkugiri=1\r\nwindow_open=-1\r\n"
         "auto_exit=0\r\nkugiri_YMD=1\r\n");
     auto run = start();
-    const HistoryTables& tables = run->settings.tables();
+    const HistoryTables& tables = run->form.tables();
     EXPECT_EQ(tables.historyOptDir(0, 0), "False");
     EXPECT_EQ(tables.historyOptDir(0, 1), "True");
     EXPECT_EQ(tables.historyOptDir(1, 0), "TrueT");
@@ -119,7 +119,7 @@ TEST_F(SettingsLifecycleTest, StoredDateTimeModeComesBackWithItsRowsAndTheOtherM
     EXPECT_TRUE(form.optDir(0).value());
     EXPECT_TRUE(form.cmbTimeFormat.enabled());
     EXPECT_FALSE(form.cmbSetDate.enabled());
-    EXPECT_EQ(run->settings.tables().historyPathText(0, 0), "/date/only");
+    EXPECT_EQ(run->form.tables().historyPathText(0, 0), "/date/only");
 
     form.OptDateTime(0).setValue(true);
     EXPECT_EQ(form.cmbPath(0).text(), "/date/only");
@@ -271,8 +271,8 @@ TEST_F(SettingsLifecycleTest, ClearingTheHistoryAsksFirstAndTouchesOnlyTheCurren
     EXPECT_THAT(form.lstPath(0).items(), Each(""));
     EXPECT_EQ(form.lstPath(1).item(0), "/one");
     EXPECT_TRUE(form.optDir(0).value());
-    EXPECT_EQ(run->settings.tables().historyPathText(1, 0), "/other");
-    EXPECT_EQ(run->settings.tables().historyPathText(0, 0), "/row");
+    EXPECT_EQ(run->form.tables().historyPathText(1, 0), "/other");
+    EXPECT_EQ(run->form.tables().historyPathText(0, 0), "/row");
     EXPECT_EQ(readIni(), before);
 }
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "cli/InertServices.h"
 #include "os/linux/PosixFileCalls.h"
 #include "os/linux/PosixFileSystem.h"
 #include "os/linux/PosixFolderLister.h"
@@ -75,7 +74,7 @@ class PickerRun {
     FixedClock clock{{2004, 3, 1, 9, 7, 3}};
     QueuedMessageBoxes boxes;
     RecordingFileManager fileManager;
-    BesideTheWindow onlyInstance;
+    FakeSingleInstance onlyInstance;
     CountingProgramEnd programEnd;
     QtForeground foreground;
     QtModalDialogs dialogs;

@@ -19,12 +19,7 @@ namespace {
 class LoadedMainWindow {
   public:
     LoadedMainWindow() {
-        form.createPathRows();
-        form.fillFixedLists();
-        for (ComboBox* list :
-             {&form.cmbDateFormat, &form.cmbTimeFormat, &form.cmbSetDate, &form.cmbKugiri}) {
-            list->setListIndex(0);
-        }
+        form.completeLayout();
         window = std::make_unique<FormWindow>(form);
     }
 

@@ -155,7 +155,8 @@ class MessageBoxesTest : public QObject {
         SeenBox seen;
         AnswerNextBox(static_cast<Answer>(answer), seen);
         QtMessageBoxes boxes;
-        const MessageAnswer given = boxes.show({"'/tmp/<b>x</b>' は存在しません", buttons, icon});
+        const MessageAnswer given = boxes.show(
+            {MessageKind::FolderMissing, "'/tmp/<b>x</b>' は存在しません", buttons, icon});
 
         QCOMPARE(given, expected);
         QCOMPARE(seen.title, QStringLiteral("Tarvoline"));
@@ -174,7 +175,7 @@ class MessageBoxesTest : public QObject {
         SeenBox seen;
         AnswerNextBox(Answer::First, seen);
         QtMessageBoxes boxes;
-        boxes.show({"指定アドレスが無効です\r\n'/nowhere/'"});
+        boxes.show({MessageKind::InvalidAddress, "指定アドレスが無効です\r\n'/nowhere/'"});
         QCOMPARE(seen.text, QStringLiteral("指定アドレスが無効です\n'/nowhere/'"));
     }
 

@@ -12,8 +12,8 @@ namespace {
 class HostileWindowsPaths : public CreationFixture {
   protected:
     void runOn(const std::string& row) {
-        form.cmbPath(0).setText(row);
-        RunCreateCommand(form, services, {});
+        rows[0].text = row;
+        RunCreateCommand(request, services);
     }
 };
 

@@ -19,7 +19,7 @@ TEST_F(Cp932Settings, AShiftJisPathIsReadAsJapaneseAndSavedAsShiftJis) {
     writeIni("[history_path_list0]\r\npath0=" + stored +
              "\r\n[history_path_text0]\r\npath0=" + stored + "\r\n");
     auto run = start();
-    EXPECT_EQ(run->settings.tables().historyPathText(0, 0), "C:\\データ\\ソフト表");
+    EXPECT_EQ(run->form.tables().historyPathText(0, 0), "C:\\データ\\ソフト表");
     EXPECT_EQ(run->form.cmbPath(0).text(), "C:\\データ\\ソフト表");
     EXPECT_EQ(run->form.lstPath(0).item(0), "C:\\データ\\ソフト表");
 
@@ -49,7 +49,7 @@ TEST_F(Cp932Settings, ALongPathIsCutAtTheFilesByteLimitBetweenCharacters) {
         for (std::size_t i = 0; i < c.characters; ++i) {
             expected += "あ";
         }
-        EXPECT_EQ(run->settings.tables().historyPathText(0, 0), expected);
+        EXPECT_EQ(run->form.tables().historyPathText(0, 0), expected);
     }
 }
 

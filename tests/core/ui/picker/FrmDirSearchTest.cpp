@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "core/ui/picker/PickerFixture.h"
-#include "ui/picker/OpenFolderPicker.h"
+#include "ui/main/OpenFolderPicker.h"
 
 namespace tarvoline::test {
 namespace {
@@ -119,8 +119,7 @@ TEST_F(PickerFixture, RowFolderThatCannotBeCheckedIsReportedAndTheProgramsFolder
 TEST_F(PickerFixture, UnknownOrUnreadableProcessFoldersStillOpenTheDialog) {
     FixedProcessFolders lost(std::nullopt, std::nullopt);
     const PickerServices lostServices{fileSystem, lister, drives, lost, boxes, desktop};
-    main.cmbPath(kRow).setText("");
-    const FrmDirSearch nowhere(main, lostServices);
+    const FrmDirSearch nowhere("", lostServices);
     EXPECT_EQ(nowhere.Dir1.path(), kRootFolder);
     EXPECT_EQ(nowhere.Drive1.listIndex(), 0);
 

@@ -25,9 +25,7 @@ std::string PickerFixture::listingFailure(const std::string& folder) {
 }
 
 FrmDirSearch& PickerFixture::open(const std::string& rowText) {
-    main.cmbPath(kRow).setText(rowText);
-    main.cmdIdx = kRow;
-    picker = std::make_unique<FrmDirSearch>(main, services);
+    picker = std::make_unique<FrmDirSearch>(rowText, services);
     return *picker;
 }
 

@@ -48,7 +48,7 @@ class PickerFixture : public ::testing::Test {
     std::string at(const std::string& relative) const;
     // The message when the real folder lister cannot list folder.
     std::string listingFailure(const std::string& folder);
-    // Opens a fresh picker from row kRow holding rowText.
+    // Opens a fresh picker from a path row holding rowText.
     FrmDirSearch& open(const std::string& rowText);
     const std::vector<MessageRequest>& shown() const { return boxes.script.shown(); }
     std::vector<std::string> texts() const { return boxes.script.texts(); }

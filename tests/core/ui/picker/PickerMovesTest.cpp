@@ -144,7 +144,7 @@ TEST_F(PickerMoves, DesktopThatCannotBeShownIsReportedAndTheDialogStays) {
 
     const FixedDesktopFolder unknown(std::nullopt);
     const PickerServices noDesktop{fileSystem, lister, drives, process, boxes, unknown};
-    FrmDirSearch another(main, noDesktop);
+    FrmDirSearch another("", noDesktop);
     another.cmdDesktop.raiseClick();
     EXPECT_EQ(another.Dir1.path(), kRootFolder);
 }

@@ -3,7 +3,6 @@
 #include <QString>
 #include <memory>
 
-#include "cli/InertServices.h"
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
@@ -32,7 +31,7 @@ class RealMainWindow {
     FolderSettingsLocation location;
     PrivateProfile profile{system.settingsStore};
     EditIni settings{profile, location};
-    BesideTheWindow onlyInstance;
+    FakeSingleInstance onlyInstance;
     std::unique_ptr<FrmMain> form;
     std::unique_ptr<FormWindow> window;
 };

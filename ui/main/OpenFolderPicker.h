@@ -7,8 +7,8 @@
 namespace tarvoline {
 
 // The browse button of path row `row`: notes the row in cmdIdx and shows a fresh folder picker
-// modally. By the time it returns the picker may have set that row's text and added to the
-// recent list.
+// modally, opened on that row's folder. A folder chosen with Open goes into the row and into
+// the current name mode's recent list.
 void OpenFolderPicker(FrmMainControls& main, int row, const PickerServices& services,
                       ModalDialogs& dialogs);
 

@@ -1,0 +1,109 @@
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLineMain.h"
+#include "os/SystemServices.h"
+#include "settings/APIDec.h"
+#include "settings/editIni.h"
+#include "toolkit/win32/FormWindow.h"
+#include "toolkit/win32/MessageLoop.h"
+#include "toolkit/win32/WideText.h"
+#include "toolkit/win32/Win32Foreground.h"
+#include "toolkit/win32/Win32MessageBoxes.h"
+#include "toolkit/win32/Win32ModalDialogs.h"
+#include "toolkit/win32/Win32ProgramEnd.h"
+#include "ui/main/FrmMain.h"
+
+namespace {
+
+using namespace tarvoline;
+
+std::vector<std::string> Utf8Arguments() {
+    int count = 0;
+    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int at = 0; wide != nullptr && at < count; ++at) {
+        arguments.push_back(Narrow(wide[at]));
+    }
+    ::LocalFree(wide);
+    return arguments;
+}
+
+bool HasOutput(DWORD which) {
+    const HANDLE handle = ::GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           ::GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// A window program has no console of its own: the command line writes where it was sent, or to
+// the console of the program that started it, in UTF-8 for as long as it runs.
+int RunInConsole(const std::vector<const char*>& argv) {
+    if (!HasOutput(STD_OUTPUT_HANDLE) && !HasOutput(STD_ERROR_HANDLE) &&
+        ::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+    const UINT codePage = ::GetConsoleOutputCP();
+    if (codePage != 0) {
+        ::SetConsoleOutputCP(CP_UTF8);
+    }
+    const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data());
+    std::cout.flush();
+    std::cerr.flush();
+    if (codePage != 0) {
+        ::SetConsoleOutputCP(codePage);
+    }
+    return code;
+}
+
+int RunWindow() {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
+
+    SystemServices system;
+    Win32MessageBoxes messageBoxes;
+    Win32ProgramEnd programEnd;
+    Win32Foreground foreground(*system.windowActivation());
+    Win32ModalDialogs dialogs;
+    PrivateProfile profile(system.settingsStore);
+    EditIni settings(profile, system.settingsLocation);
+    FrmMain form(
+        {{system.fileSystem, system.clock, messageBoxes, system.fileManager, system.desktopFolder},
+         system.singleInstance,
+         settings,
+         programEnd,
+         foreground,
+         {system.fileSystem, system.folderLister, system.drives, system.processFolders,
+          messageBoxes, system.desktopFolder},
+         dialogs});
+    if (!form.Initialize()) {
+        return 0;
+    }
+    FormWindow window(form, nullptr);
+    window.setTimer(1000, [&form] { form.ClockTick(); });
+    window.show();
+    RunMessageLoop([] { return false; });
+    return 0;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    const std::vector<std::string> arguments = Utf8Arguments();
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    if (IsCommandLineStart(static_cast<int>(argv.size()), argv.data())) {
+        return RunInConsole(argv);
+    }
+    return RunWindow();
+}

@@ -1,0 +1,21 @@
+#include "settings/StoredSettings.h"
+
+namespace tarvoline {
+
+NameMode StoredNameMode(const StoredSettings& settings) {
+    return settings.dateTime[1] == true ? NameMode::DateTime : NameMode::Date;
+}
+
+NameOptions StoredNameOptions(const StoredSettings& settings) {
+    NameOptions options;
+    options.mode = StoredNameMode(settings);
+    options.dateLayout = settings.dateLayout;
+    options.timeLayout = settings.timeLayout;
+    options.separator = settings.separator;
+    options.separate.ymd = settings.separateYmd;
+    options.separate.hms = settings.separateHms;
+    options.separate.dt = settings.separateDt;
+    return options;
+}
+
+}  // namespace tarvoline

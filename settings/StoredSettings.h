@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/NameOptions.h"
+#include "settings/HistoryTables.h"
+
+namespace tarvoline {
+
+// Every setting the file keeps, as values. Loading fills it; a stored value that is missing or
+// that no control could take is the window's first value, or no value where the window keeps
+// its own. Saving writes every value.
+struct StoredSettings {
+    HistoryTables history;
+    std::array<std::array<std::string, kRecentPathCount>, kNameModeCount> recentPaths;
+    // "date_time0" and "date_time1": the two name-mode buttons, each on its own.
+    std::array<std::optional<bool>, 2> dateTime;
+    DateLayout dateLayout = DateLayout::YearMonthDay;
+    TimeLayout timeLayout = TimeLayout::HourMinuteSecond;
+    bool separateYmd = false;
+    bool separateHms = false;
+    bool separateDt = false;
+    Separator separator = Separator::Hyphen;
+    std::optional<bool> windowOpen;
+    std::optional<bool> autoExit;
+};
+
+// The name mode the buttons show once the two stored values are applied in turn, as a pair of
+// option buttons that starts on the date: the time only when date_time1 is stored true.
+NameMode StoredNameMode(const StoredSettings& settings);
+
+// The name as the stored choices make it; the choices the file does not keep stay at their
+// first values.
+NameOptions StoredNameOptions(const StoredSettings& settings);
+
+}  // namespace tarvoline

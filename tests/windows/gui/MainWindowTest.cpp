@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "engine/Messages.h"
+#include "toolkit/win32/MessageLoop.h"
+#include "toolkit/win32/WideText.h"
+#include "windows/gui/WindowFixture.h"
+#include "windows/support/WindowsTestSupport.h"
+
+namespace tarvoline::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// 1440 twips an inch at 96 dots per inch: 15 twips a pixel, rounded to the nearest.
+int Pixels(int twips) {
+    return (twips + 7) / 15;
+}
+
+RECT ExpectedPlace(const Control& control) {
+    int left = Pixels(control.place().left);
+    int top = Pixels(control.place().top);
+    for (const Control* c = control.container(); c != nullptr; c = c->container()) {
+        left += Pixels(c->place().left);
+        top += Pixels(c->place().top);
+    }
+    return {left, top, left + Pixels(control.place().width), top + Pixels(control.place().height)};
+}
+
+RECT ShownPlace(HWND child) {
+    RECT rect{};
+    ::GetWindowRect(child, &rect);
+    ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::string FaceOf(HWND child) {
+    LOGFONTW font{};
+    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0)), sizeof font,
+                 &font);
+    return Narrow(font.lfFaceName);
+}
+
+// What the preview line names: the text after its label.
+std::string PreviewName(const std::string& preview) {
+    const std::string label = "フォルダ名：";
+    return preview.substr(preview.find(label) + label.size());
+}
+
+class MainWindow : public WindowFixture {};
+
+TEST_F(MainWindow, StartsWithEveryControlInItsPlaceCaptionAndFont) {
+    start();
+    const HWND main = FormWindow::WindowOf(*form);
+    EXPECT_EQ(TextOf(main), "Tarvoline");
+    RECT client{};
+    ::GetClientRect(main, &client);
+    EXPECT_EQ(client.right, Pixels(form->clientWidth()));
+    EXPECT_EQ(client.bottom, Pixels(form->clientHeight()));
+    for (const Control* control : form->controls()) {
+        const HWND child = hwnd(*control);
+        ASSERT_NE(child, nullptr) << control->objectName();
+        const RECT expected = ExpectedPlace(*control);
+        const RECT shown = ShownPlace(child);
+        EXPECT_EQ((std::array{shown.left, shown.top, shown.right, shown.bottom}),
+                  (std::array{expected.left, expected.top, expected.right, expected.bottom}))
+            << control->objectName();
+        EXPECT_EQ(::IsWindowVisible(child) != 0, control->visible()) << control->objectName();
+        EXPECT_EQ(::IsWindowEnabled(child) != 0, control->enabled()) << control->objectName();
+        const std::string family =
+            control->font().family.empty() ? "ＭＳ Ｐゴシック" : control->font().family;
+        EXPECT_EQ(FaceOf(child), family) << control->objectName();
+        if (control->kind() != ControlKind::ComboBox && control->kind() != ControlKind::TextBox &&
+            control->kind() != ControlKind::ListBox) {
+            EXPECT_EQ(TextOf(child), control->caption()) << control->objectName();
+        }
+    }
+    EXPECT_EQ(::SendMessageW(hwnd(form->OptDateTime(0)), BM_GETCHECK, 0, 0),
+              form->OptDateTime(0).value() ? BST_CHECKED : BST_UNCHECKED);
+    EXPECT_EQ(focus(), hwnd(*form->focused()));
+}
+
+TEST_F(MainWindow, MakesOneFolderInARowAndEnds) {
+    start();
+    click(form->cmbPath(0));
+    type(base());
+    EXPECT_EQ(form->cmbPath(0).text(), base());
+    const std::string name = PreviewName(TextOf(hwnd(form->lblPreview)));
+    answerBoxes({IDOK});
+    click(form->cmdExec);
+    EXPECT_THAT(boxTexts, ElementsAre(SingleConfirmationMessage(base() + name).text));
+    EXPECT_THAT(foldersIn(base()), ElementsAre(name));
+    EXPECT_THAT(fileManager.opened, ElementsAre(base() + name));
+    EXPECT_TRUE(MessageLoopsEnded());
+    EXPECT_FALSE(::IsWindowVisible(FormWindow::WindowOf(*form)));
+}
+
+class NumberedRun : public WindowFixture {
+  protected:
+    // A run 001 to 003 in row 0, where 002 is there already; the answer to that box is given.
+    void run(int answerToAlreadyThere) {
+        start();
+        name = PreviewName(TextOf(hwnd(form->lblPreview)));
+        temp.make("base/" + name + "002");
+        click(form->cmbPath(0));
+        type(base());
+        click(form->chkAutoNum);
+        click(form->txtAutoNum(1));
+        type("x3");
+        EXPECT_EQ(TextOf(hwnd(form->txtAutoNum(1))), "3") << "the number field takes digits";
+        answerBoxes({IDOK, answerToAlreadyThere});
+        click(form->cmdExec);
+        EXPECT_THAT(boxTexts, ElementsAre(NumberedConfirmationMessage(base() + name).text,
+                                          NumberAlreadyThereMessage(base() + name + "002").text));
+    }
+    std::string name;
+};
+
+TEST_F(NumberedRun, OkAfterANameAlreadyThereGoesOn) {
+    run(IDOK);
+    EXPECT_THAT(foldersIn(base()), ElementsAre(name + "001", name + "002", name + "003"));
+}
+
+TEST_F(NumberedRun, CancelAfterANameAlreadyThereStops) {
+    run(IDCANCEL);
+    EXPECT_THAT(foldersIn(base()), ElementsAre(name + "001", name + "002"));
+    EXPECT_TRUE(MessageLoopsEnded()) << "the automatic end does not depend on the run's result";
+}
+
+TEST_F(MainWindow, TabMovesInTheModelsOrderAndArrowsSelectWithinAPair) {
+    start();
+    click(form->OptDateTime(0));
+    press(VK_RIGHT);
+    EXPECT_TRUE(form->OptDateTime(1).value());
+    EXPECT_FALSE(form->OptDateTime(0).value());
+    EXPECT_EQ(focus(), hwnd(form->OptDateTime(1)));
+    EXPECT_EQ(form->focused(), &form->OptDateTime(1));
+    press(VK_TAB);
+    ASSERT_NE(form->focused(), nullptr);
+    EXPECT_GT(form->focused()->tabIndex(), form->OptDateTime(1).tabIndex())
+        << "a pair is one Tab stop";
+    EXPECT_EQ(focus(), hwnd(*form->focused()));
+}
+
+}  // namespace
+}  // namespace tarvoline::test

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <functional>
+
+#include "toolkit/win32/WideText.h"
+#include "windows/gui/WindowFixture.h"
+
+namespace tarvoline::test {
+namespace {
+
+// The folder picker's child windows, found as a user sees them: by kind and caption.
+struct PickerWindows {
+    HWND dialog = nullptr;
+    HWND address = nullptr;
+    HWND folders = nullptr;
+    HWND drives = nullptr;
+    HWND open = nullptr;
+};
+
+PickerWindows FindPicker() {
+    PickerWindows found;
+    found.dialog = FormWindow::Topmost();
+    ::EnumChildWindows(
+        found.dialog,
+        [](HWND child, LPARAM into) -> BOOL {
+            auto& windows = *reinterpret_cast<PickerWindows*>(into);
+            wchar_t kind[32] = {};
+            ::GetClassNameW(child, kind, 32);
+            const LONG_PTR style = ::GetWindowLongPtrW(child, GWL_STYLE);
+            const std::wstring name(kind);
+            if (name == L"ComboBox" || name == L"COMBOBOX") {
+                ((style & 3) == CBS_DROPDOWN ? windows.address : windows.drives) = child;
+            } else if (name == L"ListBox" || name == L"LISTBOX") {
+                windows.folders = child;
+            } else if ((name == L"Button" || name == L"BUTTON") &&
+                       WindowFixture::TextOf(child) == "開く(&O)") {
+                windows.open = child;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+int LineNamed(HWND list, const std::string& name) {
+    const auto count = static_cast<int>(::SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int line = 0; line < count; ++line) {
+        wchar_t text[MAX_PATH] = {};
+        ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text));
+        if (Narrow(text) == name) {
+            return line;
+        }
+    }
+    return -1;
+}
+
+// Steps a user takes in the picker while it is open, one every 50 ms.
+std::deque<std::function<void(const PickerWindows&)>> steps;
+
+void CALLBACK NextStep(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (FormWindow::Topmost() == nullptr || steps.empty()) {
+        ::KillTimer(nullptr, timer);
+        return;
+    }
+    const auto step = steps.front();
+    steps.pop_front();
+    step(FindPicker());
+}
+
+class PickerWindow : public WindowFixture {};
+
+TEST_F(PickerWindow, OpenedFromRowThreeWalkedToAFolderFillsTheRowAndTheRecentList) {
+    temp.make("base/2004");
+    start();
+    click(form->cmbPath(3));
+    type(folder);
+    std::vector<std::string> seen;
+    steps = {
+        [&seen](const PickerWindows& picker) {
+            ASSERT_NE(picker.folders, nullptr);
+            seen.push_back(TextOf(picker.address));
+            // A double click on the line of the subfolder "base".
+            const int line = LineNamed(picker.folders, "base");
+            ASSERT_GE(line, 0);
+            RECT item{};
+            ::SendMessageW(picker.folders, LB_GETITEMRECT, static_cast<WPARAM>(line),
+                           reinterpret_cast<LPARAM>(&item));
+            const LPARAM at = MAKELPARAM(item.left + 40, (item.top + item.bottom) / 2);
+            ::PostMessageW(picker.folders, WM_LBUTTONDOWN, MK_LBUTTON, at);
+            ::PostMessageW(picker.folders, WM_LBUTTONUP, 0, at);
+            ::PostMessageW(picker.folders, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+            ::PostMessageW(picker.folders, WM_LBUTTONUP, 0, at);
+        },
+        [&seen](const PickerWindows& picker) {
+            seen.push_back(TextOf(picker.address));
+            // The Right arrow opens the highlighted line: the first subfolder, "2004".
+            ::SetFocus(picker.folders);
+            const int line = LineNamed(picker.folders, "2004");
+            ::SendMessageW(picker.folders, LB_SETCURSEL, static_cast<WPARAM>(line), 0);
+            ::SendMessageW(::GetParent(picker.folders), WM_COMMAND,
+                           MAKEWPARAM(::GetDlgCtrlID(picker.folders), LBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(picker.folders));
+            ::PostMessageW(picker.folders, WM_KEYDOWN, VK_RIGHT, 1);
+        },
+        [&seen](const PickerWindows& picker) {
+            seen.push_back(TextOf(picker.address));
+            ::PostMessageW(picker.folders, WM_KEYDOWN, VK_LEFT, 1);
+        },
+        [](const PickerWindows& picker) {
+            ::PostMessageW(picker.open, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+            ::PostMessageW(picker.open, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        },
+    };
+    ::SetTimer(nullptr, 0, 50, NextStep);
+    click(form->cmdDirSearch(3));
+    EXPECT_THAT(seen, ::testing::ElementsAre(folder, folder + "\\base", folder + "\\base\\2004"));
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(form->cmbPath(3).text(), base());
+    EXPECT_EQ(TextOf(::FindWindowExW(hwnd(form->cmbPath(3)), nullptr, L"EDIT", nullptr)), base());
+    EXPECT_EQ(form->lstPath(0).item(0), base());
+    EXPECT_EQ(FormWindow::Topmost(), FormWindow::WindowOf(*form));
+    EXPECT_TRUE(::IsWindowEnabled(FormWindow::WindowOf(*form)));
+}
+
+}  // namespace
+}  // namespace tarvoline::test

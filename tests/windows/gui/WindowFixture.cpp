@@ -1,0 +1,145 @@
+#include "windows/gui/WindowFixture.h"
+
+#include <commctrl.h>
+
+#include <filesystem>
+
+#include "toolkit/win32/WideText.h"
+#include "windows/support/WindowsTestSupport.h"
+
+namespace tarvoline::test {
+
+namespace {
+
+std::wstring UniqueMutexName() {
+    return L"Local\\Tarvoline.GuiTest." + std::to_wstring(::GetCurrentProcessId());
+}
+
+}  // namespace
+
+WindowFixture* WindowFixture::answering_ = nullptr;
+
+WindowFixture::WindowFixture()
+    : folder(Utf8Text(temp.path())), singleInstance(UniqueMutexName()), settingsLocation(folder) {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    temp.make("base");
+    form = std::make_unique<FrmMain>(FrmMain::Services{
+        {fileSystem, clock, messageBoxes, fileManager, desktopFolder},
+        singleInstance,
+        settings,
+        programEnd,
+        foreground,
+        {fileSystem, folderLister, drives, processFolders, messageBoxes, desktopFolder},
+        dialogs});
+}
+
+WindowFixture::~WindowFixture() {
+    window.reset();
+    answering_ = nullptr;
+}
+
+void WindowFixture::start() {
+    ASSERT_TRUE(form->Initialize());
+    window = std::make_unique<FormWindow>(*form, nullptr);
+    window->show();
+    pump();
+}
+
+void WindowFixture::pump() {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            continue;
+        }
+        if (!FormWindow::PreTranslate(msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        FormWindow::CheckFocusMoves();
+    }
+}
+
+void WindowFixture::click(const Control& control) {
+    // Into the text of an editable combo box, not onto its button.
+    HWND target = hwnd(control);
+    if (const HWND edit = ::FindWindowExW(target, nullptr, L"EDIT", nullptr)) {
+        target = edit;
+    }
+    RECT rect{};
+    ::GetClientRect(target, &rect);
+    const LPARAM at = MAKELPARAM(rect.right / 2, rect.bottom / 2);
+    ::PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageW(target, WM_LBUTTONUP, 0, at);
+    pump();
+}
+
+void WindowFixture::press(WPARAM key) {
+    ::PostMessageW(focus(), WM_KEYDOWN, key, 1);
+    ::PostMessageW(focus(), WM_KEYUP, key, 1 | (3u << 30));
+    pump();
+}
+
+void WindowFixture::type(const std::string& text) {
+    for (const wchar_t unit : Wide(text)) {
+        ::PostMessageW(focus(), WM_CHAR, unit, 1);
+        pump();
+    }
+}
+
+std::string WindowFixture::TextOf(HWND window) {
+    wchar_t text[1024] = {};
+    const int length = ::GetWindowTextW(window, text, 1024);
+    return Narrow(std::wstring_view(text, static_cast<std::size_t>(length)));
+}
+
+void WindowFixture::answerBoxes(std::vector<int> buttons) {
+    answers_.assign(buttons.begin(), buttons.end());
+    answering_ = this;
+    ::SetTimer(nullptr, 0, 50, AnswerBox);
+}
+
+void CALLBACK WindowFixture::AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    WindowFixture* self = answering_;
+    if (self == nullptr || self->answers_.empty()) {
+        ::KillTimer(nullptr, timer);
+        return;
+    }
+    HWND box = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t name[16] = {};
+            ::GetClassNameW(window, name, 16);
+            if (std::wstring(name) == L"#32770" && ::IsWindowVisible(window)) {
+                *reinterpret_cast<HWND*>(found) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&box));
+    if (box == nullptr) {
+        return;
+    }
+    // A message box shows its text in the static control numbered 0xFFFF.
+    self->boxTexts.push_back(TextOf(::GetDlgItem(box, 0xFFFF)));
+    const int button = self->answers_.front();
+    self->answers_.pop_front();
+    ::SendMessageW(::GetDlgItem(box, button), BM_CLICK, 0, 0);
+}
+
+std::string WindowFixture::base() const {
+    return folder + "\\base\\";
+}
+
+std::vector<std::string> WindowFixture::foldersIn(const std::string& parent) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(parent))) {
+        names.push_back(Utf8Text(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace tarvoline::test

@@ -1,0 +1,30 @@
+#!/bin/bash
+# Runs one Windows program under Wine with a desktop of its own: a private Xvfb display and a
+# private Wine prefix made from the prefix in WINEPREFIX (the template), both gone afterwards.
+# The template's files are linked, not copied: Wine replaces the files it changes (the registry)
+# rather than writing into them, and the registry files are copied anyway.
+# Usage: isolated-wine.sh PROGRAM [ARGUMENT...]
+set -euo pipefail
+
+template=${WINEPREFIX:?WINEPREFIX names the template prefix}
+own=$(mktemp -d "${TMPDIR:-/tmp}/tarvoline-wine.XXXXXX")
+xvfb_pid=""
+# Only this prefix's wineserver and this display's server are ended.
+trap 'WINEPREFIX="$own/prefix" wineserver -k 2>/dev/null || true
+      [ -z "$xvfb_pid" ] || { kill "$xvfb_pid"; wait "$xvfb_pid"; } 2>/dev/null || true
+      rm -rf "$own"' EXIT
+
+mkdir "$own/prefix"
+cp -al "$template/drive_c" "$own/prefix/drive_c"
+cp -a "$template/dosdevices" "$template"/*.reg "$own/prefix/"
+[ -f "$template/.update-timestamp" ] && cp -a "$template/.update-timestamp" "$own/prefix/"
+
+# Xvfb names the display it took on the descriptor it is given, once it accepts connections.
+mkfifo "$own/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$own/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 30 display <"$own/display"
+
+status=0
+DISPLAY=":$display" WINEPREFIX="$own/prefix" wine "$@" || status=$?
+exit "$status"

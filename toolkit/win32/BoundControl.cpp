@@ -1,0 +1,79 @@
+#include "toolkit/win32/BoundControl.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "toolkit/win32/WideText.h"
+
+namespace tarvoline {
+
+namespace {
+
+int NextId() {
+    static int next = 1000;
+    return next++;
+}
+
+}  // namespace
+
+BoundControl::BoundControl(Control& control, ControlHost& host, const wchar_t* windowClass,
+                           DWORD style, DWORD extendedStyle)
+    : control_(control), host_(host), id_(NextId()) {
+    const RECT place = host_.pixels(control_);
+    hwnd_ = ::CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | style, place.left,
+                              place.top, place.right - place.left, place.bottom - place.top,
+                              host_.window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
+                              ::GetModuleHandleW(nullptr), nullptr);
+}
+
+BoundControl::~BoundControl() {
+    if (hwnd_ != nullptr && ::IsWindow(hwnd_)) {
+        ::DestroyWindow(hwnd_);
+    }
+}
+
+void BoundControl::sync() {
+    syncing_ = true;
+    const RECT place = host_.pixels(control_);
+    ::SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(host_.font(control_.font())), FALSE);
+    ::EnableWindow(hwnd_, control_.enabled());
+    ::ShowWindow(hwnd_, control_.visible() ? SW_SHOWNA : SW_HIDE);
+    showState();
+    syncing_ = false;
+}
+
+void BoundControl::filterCharacters(HWND target) {
+    ::SetWindowSubclass(target, CharacterFilter, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK BoundControl::CharacterFilter(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    if (message == WM_CHAR) {
+        wchar_t character = static_cast<wchar_t>(wParam);
+        if (!reinterpret_cast<BoundControl*>(self)->keyPress(character)) {
+            return 0;
+        }
+        wParam = character;
+    } else if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(window, CharacterFilter, 1);
+    }
+    return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
+void BoundControl::showText(HWND target, const std::string& text) const {
+    if (TextOf(target) != text) {
+        ::SetWindowTextW(target, Wide(text).c_str());
+    }
+}
+
+std::string BoundControl::TextOf(HWND target) {
+    const int length = ::GetWindowTextLengthW(target);
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
+    const int copied = ::GetWindowTextW(target, buffer.data(), length + 1);
+    return Narrow(std::wstring_view(buffer.data(), static_cast<std::size_t>(copied)));
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,420 @@
+#include "toolkit/win32/FormWindow.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "toolkit/win32/BoundControlFactory.h"
+#include "toolkit/win32/ButtonControls.h"
+#include "toolkit/win32/Dpi.h"
+#include "toolkit/win32/WideText.h"
+
+namespace tarvoline {
+
+namespace {
+
+// Every form window that stands, in the order they were opened.
+std::vector<FormWindow*>& OpenWindows() {
+    static std::vector<FormWindow*> windows;
+    return windows;
+}
+
+constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kDialogStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr UINT_PTR kTimerId = 1;
+
+// The window's own font, where a control names none.
+const FontSpec kDefaultFont{"ＭＳ Ｐゴシック", 9, SHIFTJIS_CHARSET};
+
+std::wstring ClassFor(const Form& form) {
+    static std::set<std::wstring> registered;
+    const std::wstring name = L"Tarvoline " + Wide(form.caption());
+    if (registered.insert(name).second) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = ::DefWindowProcW;
+        windowClass.hInstance = ::GetModuleHandleW(nullptr);
+        windowClass.hIcon = ::LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = name.c_str();
+        ::RegisterClassExW(&windowClass);
+    }
+    return name;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, HWND owner) : form_(form), owner_(owner) {
+    const std::wstring windowClass = ClassFor(form_);
+    window_ = ::CreateWindowExW(0, windowClass.c_str(), Wide(form_.caption()).c_str(),
+                                owner_ == nullptr ? kMainStyle : kDialogStyle, CW_USEDEFAULT,
+                                CW_USEDEFAULT, 0, 0, owner_, nullptr, ::GetModuleHandleW(nullptr),
+                                nullptr);
+    if (window_ == nullptr) {
+        throw std::runtime_error("the window could not be made");
+    }
+    ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
+    dpi_ = WindowDpi(window_);
+    placeWindow(nullptr);
+    createControls();
+    form_.setFocusObserver([this](Control& control) { showModelFocus(control); });
+    form_.setCloseObserver([this] { closeForModel(); });
+    OpenWindows().push_back(this);
+}
+
+FormWindow::~FormWindow() {
+    auto& windows = OpenWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    for (const auto& [control, token] : observerTokens_) {
+        control->removeChangeObserver(token);
+    }
+    form_.setFocusObserver({});
+    form_.setCloseObserver({});
+    ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    controls_.clear();
+    ::DestroyWindow(window_);
+    for (const auto& [spec, font] : fonts_) {
+        ::DeleteObject(font);
+    }
+}
+
+void FormWindow::placeWindow(const RECT* suggested) {
+    const DWORD style = static_cast<DWORD>(::GetWindowLongPtrW(window_, GWL_STYLE));
+    const DWORD extended = static_cast<DWORD>(::GetWindowLongPtrW(window_, GWL_EXSTYLE));
+    const SIZE outer = OuterSize(TwipsToPixels(form_.clientWidth(), dpi_),
+                                 TwipsToPixels(form_.clientHeight(), dpi_), style, extended, dpi_);
+    if (suggested != nullptr) {
+        ::SetWindowPos(window_, nullptr, suggested->left, suggested->top, outer.cx, outer.cy,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    if (owner_ != nullptr) {
+        // A dialog opens over the middle of its owner.
+        RECT owner{};
+        ::GetWindowRect(owner_, &owner);
+        ::SetWindowPos(window_, nullptr, owner.left + (owner.right - owner.left - outer.cx) / 2,
+                       owner.top + (owner.bottom - owner.top - outer.cy) / 2, outer.cx, outer.cy,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    ::SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::createControls() {
+    // The Tab order is the order the child windows are made in; a screen reader names a field
+    // after the label just before it in that order.
+    std::vector<Control*> order = form_.controls();
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        return a->tabIndex() < b->tabIndex();
+    });
+    OptionButtonControl* firstOfPair = nullptr;
+    const Control* pairContainer = nullptr;
+    for (Control* control : order) {
+        OptionButtonControl* peer =
+            control->kind() == ControlKind::OptionButton && control->container() == pairContainer
+                ? firstOfPair
+                : nullptr;
+        std::unique_ptr<BoundControl> bound = CreateBoundControl(*control, *this, peer);
+        if (control->kind() == ControlKind::OptionButton && peer == nullptr) {
+            firstOfPair = static_cast<OptionButtonControl*>(bound.get());
+            pairContainer = control->container();
+        } else {
+            firstOfPair = nullptr;
+        }
+        BoundControl& shown = *bound;
+        observerTokens_[control] = control->addChangeObserver([&shown] { shown.sync(); });
+        controls_.push_back(std::move(bound));
+    }
+    // A group box stands behind the controls inside it.
+    for (const auto& bound : controls_) {
+        if (bound->control().kind() == ControlKind::Frame) {
+            ::SetWindowPos(bound->hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+}
+
+RECT FormWindow::pixels(const Control& control) const {
+    int left = TwipsToPixels(control.place().left, dpi_);
+    int top = TwipsToPixels(control.place().top, dpi_);
+    for (const Control* container = control.container(); container != nullptr;
+         container = container->container()) {
+        left += TwipsToPixels(container->place().left, dpi_);
+        top += TwipsToPixels(container->place().top, dpi_);
+    }
+    return {left, top, left + TwipsToPixels(control.place().width, dpi_),
+            top + TwipsToPixels(control.place().height, dpi_)};
+}
+
+HFONT FormWindow::font(const FontSpec& requested) {
+    const FontSpec& spec = requested.family.empty() ? kDefaultFont : requested;
+    const double points = spec.points > 0 ? spec.points : kDefaultFont.points;
+    const auto key = std::make_tuple(spec.family, points, spec.charset, dpi_);
+    if (const auto known = fonts_.find(key); known != fonts_.end()) {
+        return known->second;
+    }
+    LOGFONTW font{};
+    font.lfHeight = -static_cast<LONG>(points * dpi_ / 72 + 0.5);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = static_cast<BYTE>(spec.charset == 0 ? DEFAULT_CHARSET : spec.charset);
+    font.lfQuality = DEFAULT_QUALITY;
+    const std::wstring face = Wide(spec.family);
+    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    const HFONT made = ::CreateFontIndirectW(&font);
+    fonts_[key] = made;
+    return made;
+}
+
+void FormWindow::show() {
+    ::ShowWindow(window_, SW_SHOW);
+    ::UpdateWindow(window_);
+    ::SetForegroundWindow(window_);
+    focusFirst();
+}
+
+HWND FormWindow::childOf(const Control& control) const {
+    const BoundControl* bound = boundOf(control);
+    return bound == nullptr ? nullptr : bound->hwnd();
+}
+
+void FormWindow::focusFirst() {
+    if (BoundControl* focused = form_.focused() == nullptr ? nullptr : boundOf(*form_.focused());
+        focused != nullptr && ::IsWindowEnabled(focused->hwnd()) &&
+        ::IsWindowVisible(focused->hwnd())) {
+        ::SetFocus(focused->hwnd());
+    } else if (HWND first = ::GetNextDlgTabItem(window_, nullptr, FALSE)) {
+        ::SetFocus(first);
+    }
+    CheckFocusMoves();
+}
+
+void FormWindow::setTimer(unsigned period, std::function<void()> tick) {
+    tick_ = std::move(tick);
+    ::SetTimer(window_, kTimerId, period, nullptr);
+}
+
+HWND FormWindow::Topmost() {
+    const auto& windows = OpenWindows();
+    return windows.empty() ? nullptr : windows.back()->window_;
+}
+
+HWND FormWindow::WindowOf(const Form& form) {
+    for (const FormWindow* window : OpenWindows()) {
+        if (&window->form_ == &form) {
+            return window->window_;
+        }
+    }
+    return nullptr;
+}
+
+void FormWindow::HideAll() {
+    for (const FormWindow* window : OpenWindows()) {
+        ::ShowWindow(window->window_, SW_HIDE);
+    }
+}
+
+bool FormWindow::PreTranslate(MSG& msg) {
+    const HWND root = ::GetAncestor(msg.hwnd, GA_ROOT);
+    for (FormWindow* window : OpenWindows()) {
+        if (window->window_ == root) {
+            return window->pressKey(msg) || ::IsDialogMessageW(root, &msg);
+        }
+    }
+    return false;
+}
+
+bool FormWindow::pressKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN) {
+        return false;
+    }
+    BoundControl* focused = boundOf(::GetFocus());
+    // An open drop-down list takes Enter and Esc for itself.
+    if (focused != nullptr && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE) &&
+        ::SendMessageW(focused->hwnd(), CB_GETDROPPEDSTATE, 0, 0) != 0 &&
+        (focused->control().kind() == ControlKind::ComboBox ||
+         focused->control().kind() == ControlKind::DriveList)) {
+        return false;
+    }
+    switch (msg.wParam) {
+        case VK_ESCAPE:
+            if (Button* cancel = form_.cancelButton(); cancel != nullptr && cancel->enabled()) {
+                calls_.run([cancel] { cancel->raiseClick(); });
+            }
+            return true;
+        case VK_RETURN:
+            if (focused != nullptr) {
+                focused->enterPressed();
+            }
+            return true;
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+            if (focused != nullptr && focused->control().kind() == ControlKind::OptionButton) {
+                // The arrow keys select the pair's other button, as a click on it does.
+                const BOOL previous = msg.wParam == VK_LEFT || msg.wParam == VK_UP;
+                const HWND next = ::GetNextDlgGroupItem(window_, focused->hwnd(), previous);
+                if (BoundControl* other = boundOf(next);
+                    other != nullptr && other != focused &&
+                    other->control().kind() == ControlKind::OptionButton) {
+                    ::SetFocus(other->hwnd());
+                    checkFocus();
+                    if (::GetFocus() == other->hwnd()) {
+                        static_cast<OptionButtonControl*>(other)->select();
+                    }
+                }
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void FormWindow::CheckFocusMoves() {
+    const HWND root = ::GetAncestor(::GetFocus(), GA_ROOT);
+    for (FormWindow* window : OpenWindows()) {
+        if (window->window_ == root) {
+            window->checkFocus();
+            return;
+        }
+    }
+}
+
+void FormWindow::checkFocus() {
+    BoundControl* bound = boundOf(::GetFocus());
+    if (bound == nullptr) {
+        return;
+    }
+    Control& reached = bound->control();
+    Control* left = form_.focused();
+    // The model's own moves, and the focus coming back from a message box while a handler runs,
+    // raise nothing.
+    if (calls_.running() || left == nullptr || left == &reached) {
+        noteFocus(reached);
+        return;
+    }
+    focusSentElsewhere_ = false;
+    calls_.run([left] { left->raiseValidate(); });
+    if (focusSentElsewhere_) {
+        return;
+    }
+    noteFocus(reached);
+    calls_.run([&reached] { reached.raiseGotFocus(); });
+}
+
+void FormWindow::showModelFocus(Control& control) {
+    if (notingFocus_) {
+        return;
+    }
+    focusSentElsewhere_ = true;
+    if (BoundControl* bound = boundOf(control)) {
+        ::SetFocus(bound->hwnd());
+    }
+}
+
+void FormWindow::noteFocus(Control& control) {
+    if (form_.focused() == &control) {
+        return;
+    }
+    notingFocus_ = true;
+    form_.setFocus(control);
+    notingFocus_ = false;
+}
+
+void FormWindow::closeForModel() {
+    closed_ = true;
+    ::ShowWindow(window_, SW_HIDE);
+}
+
+BoundControl* FormWindow::boundOf(HWND window) const {
+    for (; window != nullptr && window != window_; window = ::GetParent(window)) {
+        for (const auto& bound : controls_) {
+            if (bound->hwnd() == window) {
+                return bound.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+BoundControl* FormWindow::boundOf(const Control& control) const {
+    for (const auto& bound : controls_) {
+        if (&bound->control() == &control) {
+            return bound.get();
+        }
+    }
+    return nullptr;
+}
+
+LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<FormWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->handle(message, wParam, lParam);
+}
+
+LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (BoundControl* bound = boundOf(reinterpret_cast<HWND>(lParam));
+                bound != nullptr && lParam != 0) {
+                // A press that moved the focus first has its Validate before its own event.
+                checkFocus();
+                bound->command(HIWORD(wParam));
+            }
+            return 0;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (BoundControl* bound = boundOf(item.hwndItem); bound != nullptr) {
+                bound->drawItem(item);
+            }
+            return TRUE;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (boundOf(::GetFocus()) != nullptr) {
+                    savedFocus_ = ::GetFocus();
+                }
+            } else if (savedFocus_ != nullptr && ::IsWindow(savedFocus_)) {
+                ::SetFocus(savedFocus_);
+            } else {
+                focusFirst();
+            }
+            return 0;
+        case WM_TIMER:
+            if (wParam == kTimerId && tick_) {
+                calls_.run(tick_);
+            }
+            return 0;
+        case WM_CLOSE:
+            // The close box, the system menu, Alt+F4: the model's Unload, then the window goes.
+            calls_.run([this] { form_.raiseUnload(); });
+            closed_ = true;
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            // The session ends: the program saves as its close box does, before Windows ends it.
+            if (wParam != 0 && !closed_) {
+                closed_ = true;
+                calls_.run([this] { form_.raiseUnload(); });
+            }
+            return 0;
+        case WM_DPICHANGED:
+            dpi_ = HIWORD(wParam);
+            placeWindow(reinterpret_cast<const RECT*>(lParam));
+            for (const auto& bound : controls_) {
+                bound->sync();
+            }
+            return 0;
+        default:
+            return ::DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+}  // namespace tarvoline

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <utility>
+
+namespace tarvoline {
+
+// Every call a window makes into its model goes through here, so that the window can tell a
+// focus move the model causes (sending the focus back, disabling the focused control) from one
+// the user makes, and so that no exception crosses the system's window procedures: a fault in
+// the model is shown in one message and ends the program without writing the settings.
+class ModelCalls final {
+  public:
+    bool running() const { return depth_ > 0; }
+
+    template <typename Call>
+    void run(Call&& call) {
+        const Depth depth(depth_);
+        try {
+            std::forward<Call>(call)();
+        } catch (...) {
+            EndOnFault();
+        }
+    }
+
+  private:
+    struct Depth {
+        explicit Depth(int& depth) : depth_(depth) { ++depth_; }
+        ~Depth() { --depth_; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+        int& depth_;
+    };
+
+    [[noreturn]] static void EndOnFault();
+
+    int depth_ = 0;
+};
+
+}  // namespace tarvoline
