@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,8 +37,10 @@ class UnprivilegedRunTest : public ::testing::Test {
         return made.string();
     }
 
-    ChildResult runAsUser(const std::vector<std::string>& args) const {
-        const std::vector<std::string> env{"PATH=/usr/bin:/bin", "HOME=/nonexistent"};
+    ChildResult runAsUser(const std::vector<std::string>& args,
+                          const std::vector<std::string>& moreEnv = {}) const {
+        std::vector<std::string> env{"PATH=/usr/bin:/bin", "HOME=/nonexistent"};
+        env.insert(env.end(), moreEnv.begin(), moreEnv.end());
         if (::geteuid() != 0) {
             return RunChild(program_, args, env, scratch_);
         }
@@ -63,6 +67,51 @@ TEST_F(UnprivilegedRunTest, AFolderTheUserMayNotLookIntoIsNotThereAndTheNextIsHa
     EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_EQ(result.err, "'" + hidden + "/' は存在しません\n");
     EXPECT_THAT(result.out, MatchesRegex(open + "/[0-9]{8}\n"));
+}
+
+// A folder the user may enter but not write into: the real run fails there with the system's
+// reason and names what it did not handle; the dry run, which writes nothing, says the same.
+TEST_F(UnprivilegedRunTest, ADryRunFailsWhereAndWhyTheRealRunFails) {
+    const std::string readOnly =
+        folder("read-only", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const std::string open = folder("open", fs::perms::all);
+    const std::string expected = "フォルダを正常に作成できませんでした\n'" + readOnly + "/'\n" +
+                                 std::strerror(EACCES) +
+                                 "\ntarvoline: not handled after the failure: " + open + "\n";
+
+    for (const bool dryRun : {true, false}) {
+        std::vector<std::string> args{"create", readOnly, open};
+        if (dryRun) {
+            args.push_back("--dry-run");
+        }
+        const ChildResult result = runAsUser(args);
+        EXPECT_EQ(result.exitCode, 2) << (dryRun ? "dry run" : "run");
+        EXPECT_EQ(result.err, expected) << (dryRun ? "dry run" : "run");
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_TRUE(fs::is_empty(readOnly));
+    EXPECT_TRUE(fs::is_empty(open));
+}
+
+// The reason is the system's own text in the user's language: a Japanese locale, made for the
+// test in its own folder, gives the Japanese text.
+TEST_F(UnprivilegedRunTest, TheReasonIsInTheUsersLanguage) {
+    const fs::path locales = temp.make("locales");
+    const ChildResult made = RunChild(
+        "/usr/bin/localedef", {"-i", "ja_JP", "-f", "UTF-8", (locales / "ja_JP.UTF-8").string()},
+        {"PATH=/usr/bin:/bin"}, scratch_);
+    ASSERT_TRUE(fs::is_directory(locales / "ja_JP.UTF-8")) << made.err;
+    fs::permissions(locales,
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const std::string readOnly =
+        folder("read-only", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+
+    const ChildResult result =
+        runAsUser({"create", readOnly}, {"LANG=ja_JP.UTF-8", "LOCPATH=" + locales.string()});
+
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err,
+              "フォルダを正常に作成できませんでした\n'" + readOnly + "/'\n許可がありません\n");
 }
 
 }  // namespace
