@@ -17,9 +17,21 @@ run: build
 	@scripts/run.sh build/tarvoline
 
 # Release build in build-bench/, every figure against its bare reference (README, Performance).
+# A missed goal ends make bench with status 1, a failure with 2. A failing recipe always ends
+# make with 2, so the benchmark runs while make reads this file, appending to make's own
+# output, and a missed goal turns on question mode, whose status for a target still to be made
+# is 1.
 .PHONY: bench
+ifeq ($(MAKECMDGOALS),bench)
+BENCH_STATUS := $(shell scripts/bench.sh >>/proc/$$PPID/fd/1; echo $$?)
+ifeq ($(BENCH_STATUS),1)
+MAKEFLAGS += --question
+else ifneq ($(BENCH_STATUS),0)
+$(error make bench failed (status $(BENCH_STATUS)))
+endif
+endif
 bench:
-	@scripts/bench.sh
+	@:
 
 test:
 	@scripts/test.sh

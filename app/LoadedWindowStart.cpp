@@ -47,7 +47,10 @@ int StartWindow(int argc, char* argv[]) {
         if (!Exists(candidate)) {
             continue;
         }
-        void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Lazy, as for a program linked to the toolkit: binding every function of the toolkit's
+        // libraries at once cost more than the rest of the start's own work. The module is
+        // linked with every symbol defined, so none is left to miss.
+        void* module = ::dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (module == nullptr) {
             return CannotLoad(::dlerror());
         }

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
@@ -12,12 +13,14 @@
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/GraphicalSession.h"
 #include "toolkit/qt/JapaneseFonts.h"
+#include "toolkit/qt/ModelCalls.h"
 #include "toolkit/qt/QtForeground.h"
 #include "toolkit/qt/QtMessageBoxes.h"
 #include "toolkit/qt/QtModalDialogs.h"
 #include "toolkit/qt/QtProgramEnd.h"
 #include "toolkit/qt/QtTranslation.h"
 #include "toolkit/qt/SessionEnd.h"
+#include "ui/form/ModelFault.h"
 #include "ui/main/FrmMain.h"
 
 #ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
@@ -46,6 +49,9 @@ int RunWindow(int argc, char* argv[]) {
 
     SystemServices system;
     QtMessageBoxes messageBoxes;
+    // After a fault nothing of the program runs again: not the exit steps, not a destructor.
+    ModelFault fault(messageBoxes, [] { std::_Exit(EXIT_FAILURE); });
+    ModelCalls::setFaultHandler([&fault](const std::string& what) { fault.report(what); });
     QtProgramEnd programEnd;
     QtForeground foreground(system.windowActivation());
     QtModalDialogs dialogs;

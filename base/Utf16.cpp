@@ -1,49 +1,37 @@
 #include "base/Utf16.h"
 
+#include "base/Utf8.h"
+
 namespace tarvoline {
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
 // Decodes the character at text[at], moving at past it; a malformed sequence gives U+FFFD and
 // moves past its first byte only, so the bytes after it are read afresh.
 char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
+    const std::size_t length = Utf8SequenceLength(lead);
+    if (length == 1) {
         ++at;
         return lead;
     }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-        least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-        least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-        least = 0x10000;
-    } else {
+    if (length == 0) {
         ++at;
         return kReplacement;
     }
+    // The lead byte's own bits, and the least value that needs this many bytes.
+    auto code = static_cast<char32_t>(lead & (0x7F >> length));
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    const char32_t least = kLeast[length];
     if (at + length > text.size()) {
         ++at;
         return kReplacement;
     }
     for (std::size_t i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(text[at + i]);
-        if (!IsContinuation(byte)) {
+        if (!IsUtf8Continuation(byte)) {
             ++at;
             return kReplacement;
         }

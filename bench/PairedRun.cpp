@@ -2,11 +2,14 @@
 // medians, the median of the pairwise ratios, the goal and whether it is met.
 //
 //   paired_run --figure "start-up, offscreen" --runs 21 --warmup 3 --time-goal 1.10
-//              --rss-goal 1.10 [--fresh-folder PARENT] [--details]
+//              [--rss-goal 1.10 | --rss-limit MIB] [--fresh-folder PARENT] [--details]
 //              -- PROGRAM ARGS... -- REFERENCE ARGS...
 //
 // Each run is one whole process, timed from just before it is started until it has been reaped,
 // on the monotonic clock; its peak resident memory comes from the kernel's account of the child.
+// Its standard output is a pipe that is read to its end, as a script reading the list would.
+// A time or memory goal is on the median of the pairwise ratios; --rss-limit is a goal on the
+// program's own median peak memory instead.
 // Within a pair the order alternates, so that neither program always runs on a warmer machine.
 // With --fresh-folder, every run gets a new empty folder under PARENT in place of each "{folder}"
 // in its arguments, removed again after the run and outside its time. With --details, the
@@ -39,6 +42,7 @@ struct Options {
     int warmup = 3;
     std::optional<double> timeGoal;
     std::optional<double> rssGoal;
+    std::optional<double> rssLimit;
     std::string freshFolderParent;
     bool details = false;
     std::vector<std::string> program;
@@ -76,6 +80,8 @@ Options Parse(int argc, char* argv[]) {
             options.timeGoal = std::stod(value("--time-goal"));
         } else if (name == "--rss-goal") {
             options.rssGoal = std::stod(value("--rss-goal"));
+        } else if (name == "--rss-limit") {
+            options.rssLimit = std::stod(value("--rss-limit"));
         } else if (name == "--details") {
             options.details = true;
         } else if (name == "--fresh-folder") {
@@ -148,16 +154,32 @@ Sample RunOnce(const std::vector<std::string>& command, const std::string& fresh
     }
     argv.push_back(nullptr);
 
+    int output[2];
+    if (::pipe(output) != 0) {
+        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    }
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child < 0) {
         throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     }
     if (child == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::close(output[0]);
+        ::close(output[1]);
         ::execvp(argv[0], argv.data());
         std::fprintf(stderr, "paired_run: cannot start %s: %s\n", argv[0], std::strerror(errno));
         ::_exit(127);
     }
+    ::close(output[1]);
+    char block[65536];
+    for (;;) {
+        const ssize_t got = ::read(output[0], block, sizeof block);
+        if (got == 0 || (got < 0 && errno != EINTR)) {
+            break;
+        }
+    }
+    ::close(output[0]);
     int status = 0;
     rusage usage{};
     while (::wait4(child, &status, 0, &usage) < 0) {
@@ -170,7 +192,7 @@ Sample RunOnce(const std::vector<std::string>& command, const std::string& fresh
         throw std::runtime_error(command.front() + " did not end normally (status " +
                                  std::to_string(status) + ")");
     }
-    // ru_maxrss is in kilobytes on Linux.
+    // ru_maxrss is in kibibytes on Linux.
     return {std::chrono::duration<double, std::milli>(end - start).count(),
             static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
@@ -200,20 +222,47 @@ std::vector<double> Ratios(const std::vector<double>& ours, const std::vector<do
 void PrintDetails(const std::string& figure, const std::vector<double>& ours,
                   const std::vector<double>& theirs) {
     const std::vector<double> ratios = Ratios(ours, theirs);
-    std::fprintf(stderr, "%s: ratio quartiles %.3f %.3f %.3f; minimum %.2f against %.2f (%.3f)\n",
+    std::fprintf(stderr, "%s: ratio quartiles %.2f %.2f %.2f; minimum %.2f against %.2f (%.2f)\n",
                  figure.c_str(), Quantile(ratios, 0.25), Median(ratios), Quantile(ratios, 0.75),
                  Quantile(ours, 0), Quantile(theirs, 0), Quantile(ours, 0) / Quantile(theirs, 0));
 }
 
-bool PrintRow(const std::string& figure, const char* unit, const std::vector<double>& ours,
-              const std::vector<double>& theirs, double goal, bool details) {
+// One line of the table: the two medians, the median of the pairwise ratios with its quartiles,
+// the goal and whether it is met.
+void PrintLine(const std::string& figure, const char* unit, const std::vector<double>& ours,
+               const std::vector<double>& theirs, const std::string& goal, bool met) {
+    const std::vector<double> ratios = Ratios(ours, theirs);
+    char quartiles[32];
+    std::snprintf(quartiles, sizeof quartiles, "%.2f-%.2f", Quantile(ratios, 0.25),
+                  Quantile(ratios, 0.75));
+    std::printf("| %-34s | %9.2f %-3s | %9.2f %-3s | %5.2f | %-11s | %-9s | %-4s |\n",
+                figure.c_str(), Median(ours), unit, Median(theirs), unit, Median(ratios), quartiles,
+                goal.c_str(), met ? "met" : "MISS");
+}
+
+std::string GoalText(const char* relation, double goal, const char* unit = "") {
+    char text[32];
+    std::snprintf(text, sizeof text, *unit == '\0' ? "%s %.2f%s" : "%s %g%s", relation, goal, unit);
+    return text;
+}
+
+bool PrintRatioRow(const std::string& figure, const char* unit, const std::vector<double>& ours,
+                   const std::vector<double>& theirs, double goal, bool details) {
     if (details) {
         PrintDetails(figure, ours, theirs);
     }
-    const double ratio = Median(Ratios(ours, theirs));
-    const bool met = ratio <= goal;
-    std::printf("| %-34s | %9.2f %-2s | %9.2f %-2s | %5.3f | <= %4.2f | %-4s |\n", figure.c_str(),
-                Median(ours), unit, Median(theirs), unit, ratio, goal, met ? "met" : "MISS");
+    const bool met = Median(Ratios(ours, theirs)) <= goal;
+    PrintLine(figure, unit, ours, theirs, GoalText("<=", goal), met);
+    return met;
+}
+
+bool PrintLimitRow(const std::string& figure, const char* unit, const std::vector<double>& ours,
+                   const std::vector<double>& theirs, double limit, bool details) {
+    if (details) {
+        PrintDetails(figure, ours, theirs);
+    }
+    const bool met = Median(ours) <= limit;
+    PrintLine(figure, unit, ours, theirs, GoalText("<=", limit, " MiB"), met);
     return met;
 }
 
@@ -247,12 +296,16 @@ int main(int argc, char* argv[]) {
     }
     bool allMet = true;
     if (options.timeGoal) {
-        allMet &= PrintRow(options.figure + ", time", "ms", ourTimes, theirTimes, *options.timeGoal,
-                           options.details);
+        allMet &= PrintRatioRow(options.figure + ", time", "ms", ourTimes, theirTimes,
+                                *options.timeGoal, options.details);
     }
     if (options.rssGoal) {
-        allMet &= PrintRow(options.figure + ", peak RSS", "MB", ourMemory, theirMemory,
-                           *options.rssGoal, options.details);
+        allMet &= PrintRatioRow(options.figure + ", peak RSS", "MiB", ourMemory, theirMemory,
+                                *options.rssGoal, options.details);
+    }
+    if (options.rssLimit) {
+        allMet &= PrintLimitRow(options.figure + ", peak RSS", "MiB", ourMemory, theirMemory,
+                                *options.rssLimit, options.details);
     }
     return allMet ? 0 : 1;
 }

@@ -11,6 +11,7 @@ namespace tarvoline {
 enum class NameMode { Date = 0, DateTime = 1 };
 
 enum class DateChoice { Today = 0, Yesterday = 1, Tomorrow = 2, DaysBefore = 3, DaysAfter = 4 };
+inline constexpr int kDateChoiceCount = 5;
 
 enum class DateLayout {
     YearMonthDay = 0,

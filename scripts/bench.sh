@@ -1,145 +1,212 @@
 #!/bin/bash
-# Builds in Release (build-bench/) and measures the program against bare references, the two
-# alternating run by run: start-up on the offscreen platform and under Xvfb (time and peak
-# memory, against a plain Qt window with the same widgets), a numbered run of 999 folders
-# (against one mkdir per folder, with the file-system calls counted by strace), and the core's
-# Google Benchmark timings, the settings among them. Prints one table; exits with 1 when a goal
-# is missed. BENCH_RUNS and BENCH_WARMUP set the number of measured and warm-up pairs.
+# Builds in Release (build-bench/), installs that build into a private prefix, and measures the
+# program as a user runs it against bare references, the two alternating run by run: the
+# window's start-up on the offscreen platform and under Xvfb (against a plain Qt window with the
+# same widgets), `tarvoline create` of one folder and of 999 numbered ones (against C programs
+# that make the same folders and print their paths), the system calls of a numbered run into a
+# pipe, the folder picker on a folder of 100,000 subfolders, the drive list with 30,000 mounts,
+# and the core's Google Benchmark timings, the settings among them. Prints one table; exits with
+# 1 when a goal is missed and 2 when a run fails. BENCH_RUNS and BENCH_WARMUP set the number of
+# measured and warm-up pairs.
+#
+# A new figure is a program in bench/ that prints its own table rows (the columns below) on
+# standard output, its spread on standard error, and ends with 0, 1 for a missed goal or 2 for a
+# failure; `measured PROGRAM ARGS...` adds its rows, `paired` a figure of two whole programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh strace xvfb xauth
-build=build-bench
+build="build-bench"
 runs=${BENCH_RUNS:-101}
 warmup=${BENCH_WARMUP:-3}
+# Each picker run lists 100,000 folders and builds their lines: fewer runs measure it as well.
+picker_runs=$((runs < 21 ? runs : 21))
 
 echo "Building in Release ($build/) ..."
+mkdir -p "$build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVOLINE_BENCH=ON -DTARVOLINE_TESTS=OFF \
     -DTARVOLINE_SANITIZE=OFF >/dev/null
-if ! cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1; then
+if ! cmake --build "$build" -j "${JOBS:-$(nproc)}" >"$build/build.log" 2>&1; then
     cat "$build/build.log" >&2
     exit 2
 fi
 bin=$PWD/$build/bench
 
-# A private world for the runs: a runtime folder, a home, and a place for the folders made.
+# A private world for the runs: a runtime folder, a home with the user's settings, the program
+# installed as a user installs it, and a place for the folders made.
 scratch=$PWD/$build/bench-run
 rm -rf "$scratch"
-mkdir -p "$scratch/runtime" "$scratch/home" "$scratch/folders"
+mkdir -p "$scratch/runtime" "$scratch/home/.config/Tarvoline" "$scratch/folders"
 chmod 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime HOME=$scratch/home
 unset XDG_CONFIG_HOME
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+tarvoline=$scratch/prefix/bin/tarvoline
+cp bench/full-settings.ini "$scratch/home/.config/Tarvoline/Tarvoline.ini"
 
 missed=0
 rows=()
 calc() { awk "BEGIN { print $1 }"; }
+: >"$scratch/details.txt"
+
+# Adds the rows a measuring program prints; its status 1 is a missed goal, any other a failure.
+measured() {
+    local out status=0
+    out=$("$@" 2>>"$scratch/details.txt") || status=$?
+    if [ "$status" -ne 0 ] && [ "$status" -ne 1 ]; then
+        cat "$scratch/details.txt" >&2
+        exit 2
+    fi
+    [ "$status" -eq 1 ] && missed=1
+    while IFS= read -r line; do rows+=("$line"); done <<<"$out"
+}
 
 # Runs one paired figure; any command before "--" starts paired_run (xvfb-run, for instance).
 paired() {
     local launch=()
     while [ "$1" != "--" ]; do launch+=("$1"); shift; done
     shift
-    local out status=0
-    out=$("${launch[@]}" "$bin/paired_run" --details --runs "$runs" --warmup "$warmup" "$@" \
-        2>>"$scratch/details.txt") || status=$?
-    if [ "$status" -eq 2 ]; then
-        cat "$scratch/details.txt" >&2
-        exit 2
-    fi
-    [ "$status" -ne 0 ] && missed=1
-    while IFS= read -r line; do rows+=("$line"); done <<<"$out"
+    measured "${launch[@]}" "$bin/paired_run" --details --runs "$runs" --warmup "$warmup" "$@"
 }
 
-# The program reads a full settings file at start, beside itself, and writes it back as it ends.
-cp bench/full-settings.ini "$bin/Tarvoline.ini"
+# The start-up program reads a full settings file beside itself and writes it back as it ends.
+cp bench/full-settings.ini "$bin/first-paint/Tarvoline.ini"
 
 echo "Start-up, offscreen ..."
 paired env QT_QPA_PLATFORM=offscreen -- --figure "start-up, offscreen" --time-goal 1.10 \
-    --rss-goal 1.10 -- "$bin/tarvoline_first_paint" -- "$bin/bare_window"
+    --rss-goal 1.10 -- "$bin/first-paint/tarvoline" -- "$bin/bare_window"
 
 echo "Start-up, Xvfb ..."
 paired env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" -- \
     --figure "start-up, Xvfb" --time-goal 1.10 --rss-goal 1.10 \
-    -- "$bin/tarvoline_first_paint" -- "$bin/bare_window"
+    -- "$bin/first-paint/tarvoline" -- "$bin/bare_window"
 
-echo "999 folders ..."
-paired -- --figure "999 folders" --time-goal 1.20 --fresh-folder "$scratch/folders" \
-    -- "$bin/create_run" "{folder}" -- "$bin/raw_mkdir" "{folder}"
+# The names the saved settings give today, without and with a number, for the C references
+# (a name holds no "%", so it stands for itself as their strftime format).
+mkdir -p "$scratch/folders/names"
+name=$("$tarvoline" create --dry-run "$scratch/folders/names")
+name=${name##*/}
+numbered=$("$tarvoline" create --dry-run --numbers 1 "$scratch/folders/names")
+numbered=${numbered##*/}
+numbered=${numbered%001}
 
-echo "Counting file-system calls ..."
-# Every call that names an entry inside the base folder; for the program also the mkdir calls
-# among them and the folders there afterwards.
-trace_run() {
-    local program=$1 name=$2
-    mkdir -p "$scratch/folders/$name"
-    strace -f -qq -e trace=%file -o "$scratch/$name.strace" "$program" "$scratch/folders/$name"
-    grep -c "\"$scratch/folders/$name/[^\"]" "$scratch/$name.strace" || true
+echo "tarvoline create, one folder ..."
+paired -- --figure "create, one folder" --time-goal 1.50 --rss-limit 3 \
+    --fresh-folder "$scratch/folders" \
+    -- "$tarvoline" create "{folder}" -- "$bin/one_mkdir" "{folder}" "$name"
+
+echo "tarvoline create, 999 folders ..."
+paired -- --figure "create, 999 folders" --time-goal 1.10 --fresh-folder "$scratch/folders" \
+    -- "$tarvoline" create --numbers 1-999 "{folder}" -- "$bin/mkdir_loop" "{folder}" "$numbered"
+
+echo "Counting system calls ..."
+# Every system call of a numbered run into a pipe, the program's start included, per folder.
+# The folder made is the command's last argument but one for the reference, the last for ours.
+calls_total() {
+    local trace=$1
+    shift
+    strace -f -c -o "$trace" "$@" | cat >/dev/null
+    awk '$NF == "total" { print $3 }' "$trace"
 }
-ours_calls=$(trace_run "$bin/create_run" ours)
-raw_calls=$(trace_run "$bin/raw_mkdir" raw)
-ours_mkdirs=$(grep -cE "mkdir(at)?\(.*\"$scratch/folders/ours/" "$scratch/ours.strace" || true)
+mkdir -p "$scratch/folders/ours" "$scratch/folders/reference"
+ours_calls=$(calls_total "$scratch/ours.strace" "$tarvoline" create --numbers 1-999 \
+    "$scratch/folders/ours")
+reference_calls=$(calls_total "$scratch/reference.strace" "$bin/mkdir_loop" \
+    "$scratch/folders/reference" "$numbered")
 made=$(find "$scratch/folders/ours" -mindepth 1 -maxdepth 1 -type d | wc -l)
+ours_per_folder=$(calc "$ours_calls / 999")
 calls_met=MISS
-if [ "$made" -eq 999 ] && [ "$ours_calls" -eq 999 ] && [ "$ours_mkdirs" -eq 999 ]; then
+if [ "$made" -eq 999 ] && [ "$(calc "$ours_per_folder <= 1.10")" -eq 1 ]; then
     calls_met=met
 else
     missed=1
 fi
-rows+=("$(printf '| %-34s | %9.2f    | %9.2f    | %5.3f | = 1     | %-4s |' \
-    "file-system calls per folder" "$(calc "$ours_calls / ($made > 0 ? $made : 1)")" \
-    "$(calc "$raw_calls / 999")" "$(calc "$ours_calls / $raw_calls")" "$calls_met")")
-mkdir -p "$scratch/folders/summary"
-strace -f -c -o "$scratch/summary.strace" "$bin/create_run" "$scratch/folders/summary"
+rows+=("$(printf '| %-34s | %9.2f     | %9.2f     | %5.2f | %-11s | %-9s | %-4s |' \
+    "system calls per folder, 999" "$ours_per_folder" "$(calc "$reference_calls / 999")" \
+    "$(calc "$ours_calls / $reference_calls")" "-" "<= 1.10" "$calls_met")")
+
+echo "Folder picker, 100,000 folders ..."
+measured env QT_QPA_PLATFORM=offscreen "$bin/picker_at_scale" --folders 100000 \
+    --runs "$picker_runs" --warmup 2 "$scratch/picker"
+rm -rf "$scratch/picker"
+
+echo "Drive list, 30,000 mounts ..."
+mkdir -p "$scratch/mounts"
+measured "$bin/drives_at_scale" --runs "$runs" "$scratch/mounts"
 
 echo "Core benchmarks ..."
-"$bin/core_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_out="$scratch/core.csv" --benchmark_out_format=csv >"$scratch/core.txt" 2>&1
-# A median in milliseconds, whatever unit the benchmark reports in: column 3 is its wall time,
-# column 4 its processor time (the process's own and the kernel's work for it).
-median_ms() {
-    awk -F, -v name="\"$1_median\"" -v column="$2" '$1 == name {
-        scale = $5 == "ns" ? 1e-6 : $5 == "us" ? 1e-3 : $5 == "ms" ? 1 : 1000
+"$bin/core_benchmarks" --benchmark_repetitions=11 --benchmark_out="$scratch/core.csv" \
+    --benchmark_out_format=csv >"$scratch/core.txt" 2>&1
+# The repetitions of one benchmark in milliseconds, whatever unit it reports in: column 3 is
+# its wall time, column 4 its processor time (the process's own and the kernel's work for it).
+repetitions_ms() {
+    awk -F, -v name="\"$1\"" -v column="$2" '$1 == name {
+        unit = $5; gsub(/"/, "", unit)
+        scale = unit == "ns" ? 1e-6 : unit == "us" ? 1e-3 : unit == "ms" ? 1 : 1000
         print $column * scale }' "$scratch/core.csv"
 }
-# A row from two medians: figure, ours, reference, goal for the ratio or for ours ("" for none).
+# The median and quartiles of a column of numbers: "q1 median q3".
+spread() {
+    sort -g | awk '{ v[NR] = $1 } END {
+        n = NR; if (n == 0) { print "0 0 0"; exit }
+        split("0.25 0.5 0.75", q, " ")
+        for (i = 1; i <= 3; i++) {
+            at = q[i] * (n - 1) + 1; lo = int(at); hi = lo < n ? lo + 1 : n
+            printf "%s%.6f", (i > 1 ? " " : ""), v[lo] + (at - lo) * (v[hi] - v[lo])
+        }
+        print "" }'
+}
+# A row from two benchmarks' repetitions (or a fixed reference in milliseconds): figure, ours,
+# reference, column, goal for the ratio or for ours ("" for none).
 ms_row() {
-    local label=$1 ours=$2 theirs=$3 ratio_goal=$4 ours_goal=$5 met=- goal=-
+    local label=$1 ours=$2 theirs=$3 column=$4 ratio_goal=$5 ours_goal=$6 met=- goal=-
+    local ours_values theirs_values q1 ratio q3 ours_median theirs_median
+    ours_values=$(repetitions_ms "$ours" "$column")
+    if [[ $theirs =~ ^[0-9.]+$ ]]; then
+        theirs_values=$(printf '%s\n' "$ours_values" | awk -v t="$theirs" '{ print t }')
+    else
+        theirs_values=$(repetitions_ms "$theirs" "$column")
+    fi
+    read -r _ ours_median _ <<<"$(spread <<<"$ours_values")"
+    read -r _ theirs_median _ <<<"$(spread <<<"$theirs_values")"
+    read -r q1 ratio q3 <<<"$(paste <(printf '%s\n' "$ours_values") \
+        <(printf '%s\n' "$theirs_values") | awk '{ print $1 / $2 }' | spread)"
     if [ -n "$ratio_goal" ]; then
         goal="<= $ratio_goal"
-        met=$([ "$(calc "$ours / $theirs <= $ratio_goal")" -eq 1 ] && echo met || echo MISS)
+        met=$([ "$(calc "$ratio <= $ratio_goal")" -eq 1 ] && echo met || echo MISS)
     elif [ -n "$ours_goal" ]; then
         goal="< $ours_goal ms"
-        met=$([ "$(calc "$ours < $ours_goal")" -eq 1 ] && echo met || echo MISS)
+        met=$([ "$(calc "$ours_median < $ours_goal")" -eq 1 ] && echo met || echo MISS)
     fi
     [ "$met" = MISS ] && missed=1
-    rows+=("$(printf '| %-34s | %9.3f ms | %9.3f ms | %5.3f | %-7s | %-4s |' \
-        "$label" "$ours" "$theirs" "$(calc "$ours / $theirs")" "$goal" "$met")")
+    rows+=("$(printf '| %-34s | %9.3f ms  | %9.3f ms  | %5.2f | %4.2f-%4.2f   | %-9s | %-4s |' \
+        "$label" "$ours_median" "$theirs_median" "$ratio" "$q1" "$q3" "$goal" "$met")")
 }
 startup_ms=$(printf '%s\n' "${rows[0]}" | awk -F'|' '{ print $3 + 0 }')
-ms_row "settings load+save, processor" "$(median_ms LoadAndSaveSettingsFile 4)" \
-    "$(median_ms BareFileReplace 4)" "" 1
-ms_row "settings load+save, wall, disk" "$(median_ms LoadAndSaveSettingsFile 3)" \
-    "$(median_ms BareFileReplace 3)" "" ""
-ms_row "settings read at start/start-up" "$(median_ms LoadSettingsFile 3)" "$startup_ms" 0.01 ""
+ms_row "settings load+save, processor" LoadAndSaveSettingsFile BareFileReplace 4 "" 1
+ms_row "settings load+save, wall, disk" LoadAndSaveSettingsFile BareFileReplace 3 "" ""
+ms_row "settings read at start/start-up" LoadSettingsFile "$startup_ms" 3 0.01 ""
 
 echo
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
+    "$(awk '/MemTotal/ { printf "%.0f GB", $2 / 1e6 }' /proc/meminfo)," \
     "Linux $(uname -r), Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?');" \
     "$runs pairs after $warmup warm-up pairs"
 echo
-printf '| %-34s | %12s | %12s | %5s | %-7s | %-4s |\n' figure Tarvoline reference ratio goal met
-printf '|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..36})" "$(printf -- '-%.0s' {1..14})" \
-    "$(printf -- '-%.0s' {1..14})" "-------" "---------" "------"
+printf '| %-34s | %13s | %13s | %5s | %-11s | %-9s | %-4s |\n' \
+    figure Tarvoline reference ratio quartiles goal met
+printf '|%s|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..36})" "$(printf -- '-%.0s' {1..15})" \
+    "$(printf -- '-%.0s' {1..15})" "-------" "-------------" "-----------" "------"
 printf '%s\n' "${rows[@]}"
 echo
-echo "Ratios of the paired figures are medians of the pairwise ratios, not ratios of the medians."
+echo "Ratios are medians of the pairwise ratios, not ratios of the medians; the quartiles are"
+echo "those of the pairwise ratios (of the times themselves where there is no reference)."
 echo "Spread of the paired figures (quartiles of the ratios; the fastest runs of each):"
 sed 's/^/  /' "$scratch/details.txt"
-echo "The settings rows compare Google Benchmark medians with a bare read and flushed replace of"
-echo "the same file; the last row is the start's read of the settings against the start-up time."
-echo "Core benchmarks, medians of 5 repetitions:"
+echo "Core benchmarks, medians of 11 repetitions:"
 grep -E '_median' "$scratch/core.txt" | sed -E 's/_median//; s/^/  /'
-echo "System calls of one numbered run of 999 (strace -f -c), the most frequent:"
-awk '$1 ~ /^[0-9.]+$/ && NF >= 5 && $NF != "total" { print "  " $NF ": " $4 }' "$scratch/summary.strace" |
-    sort -t: -k2 -rn | head -4
-[ "$missed" -eq 0 ]
+echo "System calls of one numbered run of 999 into a pipe (strace -f -c), the most frequent:"
+awk '$1 ~ /^[0-9.]+$/ && NF >= 5 && $NF != "total" { print "  " $NF ": " $4 }' \
+    "$scratch/ours.strace" | sort -t: -k2 -rn | head -5
+[ "$missed" -eq 0 ] && exit 0
+exit 1

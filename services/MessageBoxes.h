@@ -37,6 +37,8 @@ enum class MessageKind {
     InvalidAddress,
     // The folder picker: a drive that cannot be entered now.
     DriveUnavailable,
+    // A fault no rule foresaw; the program ends after it.
+    UnexpectedFault,
 };
 
 // A modal message box titled "Tarvoline". The default button is the first of its set. The kind

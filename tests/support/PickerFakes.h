@@ -24,13 +24,15 @@ class FixedProcessFolders final : public ProcessFolders {
     std::optional<std::string> program_;
 };
 
-// The real lister, made to fail on cue for every folder under a poisoned prefix.
+// The real lister, made to fail on cue for every folder under a poisoned prefix. Keeps every
+// folder it was asked for, in order.
 class FailingFolderLister final : public FolderLister {
   public:
     explicit FailingFolderLister(FolderLister& real) : real_(real) {}
     std::vector<std::string> subfolders(const std::string& folder) override;
 
     std::string poisonedPrefix;
+    std::vector<std::string> asked;
 
   private:
     FolderLister& real_;

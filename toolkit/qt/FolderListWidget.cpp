@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/qt/CharacterCode.h"
 #include "toolkit/qt/ControlSync.h"
@@ -19,9 +19,8 @@ constexpr int kBackspace = 8;
 }  // namespace
 
 FolderListWidget::FolderListWidget(FolderList& folderList, ModelCalls& calls, QWidget& parent)
-    : QTreeWidget(&parent), folderList_(folderList), calls_(calls) {
+    : QTreeView(&parent), folderList_(folderList), calls_(calls), lines_(folderList, this) {
     setHeaderHidden(true);
-    setColumnCount(1);
     setRootIsDecorated(false);
     // The lines open and close only by moving the folder list.
     setItemsExpandable(false);
@@ -31,15 +30,17 @@ FolderListWidget::FolderListWidget(FolderList& folderList, ModelCalls& calls, QW
     setUniformRowHeights(true);
     setIndentation(fontMetrics().height());
     header()->setStretchLastSection(false);
+    setModel(&lines_);
 
-    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (const int entry = entryOf(item); entry >= 0) {
-            calls_.run([this, entry] { folderList_.highlight(entry); });
-            sync();
-        }
-    });
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        if (const int entry = entryOf(item); entry >= 0) {
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now) {
+                if (const int entry = FolderEntriesModel::entryOf(now); entry >= 0 && !syncing_) {
+                    calls_.run([this, entry] { folderList_.highlight(entry); });
+                    sync();
+                }
+            });
+    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& line) {
+        if (const int entry = FolderEntriesModel::entryOf(line); entry >= 0) {
             calls_.run([this, entry] { folderList_.open(entry); });
             sync();
         }
@@ -49,49 +50,24 @@ FolderListWidget::FolderListWidget(FolderList& folderList, ModelCalls& calls, QW
 
 void FolderListWidget::sync() {
     const QSignalBlocker blocker(this);
+    const bool wasSyncing = std::exchange(syncing_, true);
     SyncCommon(*this, folderList_);
-    if (shown_ != folderList_.entries()) {
-        showEntries();
+    if (shownRevision_ != folderList_.entriesRevision()) {
+        shownRevision_ = folderList_.entriesRevision();
+        lines_.reload();
+        // The chain down to the current folder is open; its subfolders have no lines below.
+        for (int entry = 0; entry <= folderList_.current(); ++entry) {
+            expand(lines_.indexOfEntry(entry));
+        }
     }
-    const int highlighted = folderList_.highlighted();
-    QTreeWidgetItem* item =
-        highlighted < 0 ? nullptr : items_[static_cast<std::size_t>(highlighted)];
-    if (currentItem() != item) {
-        setCurrentItem(item);
+    const QModelIndex line = lines_.indexOfEntry(folderList_.highlighted());
+    if (currentIndex() != line) {
+        setCurrentIndex(line);
     }
-    if (item != nullptr) {
-        scrollToItem(item);
+    if (line.isValid()) {
+        scrollTo(line);
     }
-}
-
-void FolderListWidget::showEntries() {
-    clear();
-    items_.clear();
-    shown_ = folderList_.entries();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    // Each line hangs under the nearest line above it that is one step less deep, so the tree
-    // indents exactly by the entries' depths.
-    std::vector<QTreeWidgetItem*> lastAtDepth;
-    for (std::size_t entry = 0; entry < shown_.size(); ++entry) {
-        const FolderEntry& folder = shown_[entry];
-        const auto depth = static_cast<std::size_t>(folder.depth);
-        QTreeWidgetItem* item = depth == 0 || depth > lastAtDepth.size()
-                                    ? new QTreeWidgetItem(this)
-                                    : new QTreeWidgetItem(lastAtDepth[depth - 1]);
-        item->setText(0, ToQString(folder.name));
-        item->setToolTip(0, ToQString(folder.folder));
-        item->setIcon(0, static_cast<int>(entry) <= folderList_.current() ? open : closed);
-        item->setData(0, Qt::UserRole, static_cast<int>(entry));
-        lastAtDepth.resize(depth);
-        lastAtDepth.push_back(item);
-        items_.push_back(item);
-    }
-    expandAll();
-}
-
-int FolderListWidget::entryOf(const QTreeWidgetItem* item) const {
-    return item == nullptr ? -1 : item->data(0, Qt::UserRole).toInt();
+    syncing_ = wasSyncing;
 }
 
 void FolderListWidget::keyPressEvent(QKeyEvent* event) {
@@ -120,11 +96,11 @@ void FolderListWidget::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
 }
 
 void FolderListWidget::updateGeometries() {
-    QTreeWidget::updateGeometries();
+    QTreeView::updateGeometries();
     const int wanted = std::max(viewport()->width(), sizeHintForColumn(0));
     if (columnWidth(0) != wanted) {
         setColumnWidth(0, wanted);

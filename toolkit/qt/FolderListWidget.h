@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QTreeWidget>
-#include <vector>
+#include <QTreeView>
+#include <cstdint>
+#include <optional>
 
 #include "toolkit/qt/BoundWidget.h"
+#include "toolkit/qt/FolderEntriesModel.h"
 #include "toolkit/qt/ModelCalls.h"
 #include "ui/form/FolderList.h"
 
@@ -14,7 +16,7 @@ namespace tarvoline {
 // is the selection; a double click opens a line. Every typed character goes to the model's
 // KeyPress first; the Right arrow opens the highlighted line and the Left arrow the parent, so
 // that the keyboard can walk down and up while Enter is the window's own key.
-class FolderListWidget final : public QTreeWidget, public BoundWidget {
+class FolderListWidget final : public QTreeView, public BoundWidget {
   public:
     FolderListWidget(FolderList& folderList, ModelCalls& calls, QWidget& parent);
     QWidget& widget() override { return *this; }
@@ -30,14 +32,13 @@ class FolderListWidget final : public QTreeWidget, public BoundWidget {
                       const QModelIndex& index) const override;
 
   private:
-    void showEntries();
-    int entryOf(const QTreeWidgetItem* item) const;
-
     FolderList& folderList_;
     ModelCalls& calls_;
-    // What the lines show now, and the line of each entry.
-    std::vector<FolderEntry> shown_;
-    std::vector<QTreeWidgetItem*> items_;
+    FolderEntriesModel lines_;
+    // The revision of the entries whose lines are shown and opened.
+    std::optional<std::uint64_t> shownRevision_;
+    // While sync moves the selection, the move is not the user's.
+    bool syncing_ = false;
 };
 
 }  // namespace tarvoline

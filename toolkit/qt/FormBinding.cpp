@@ -13,7 +13,6 @@
 #include "toolkit/qt/ControlSync.h"
 #include "toolkit/qt/FocusRefusal.h"
 #include "toolkit/qt/Twips.h"
-#include "ui/form/AccessibleNames.h"
 
 namespace tarvoline {
 
@@ -74,20 +73,41 @@ BoundWidget& FormBinding::bind(Control& control) {
     for (QWidget* part : widget.findChildren<QWidget*>()) {
         part->installEventFilter(this);
     }
-    observerTokens_[&control] = control.addChangeObserver([&bound] { bound.sync(); });
+    observerTokens_[&control] = control.addChangeObserver([this, &bound, &control] {
+        bound.sync();
+        followCaption(control);
+    });
     widgets_[&control] = &bound;
     controls_[&widget] = &control;
     return bound;
 }
 
 void FormBinding::nameForAccessibility() {
-    const AccessibleNames naming(form_);
-    for (const auto& [control, name] : naming.names) {
-        widgets_.at(control)->widget().setAccessibleName(ToQString(name));
+    naming_ = std::make_unique<AccessibleNames>(form_);
+    for (const Control* control : form_.controls()) {
+        followCaption(*control);
     }
-    for (const auto& [control, label] : naming.buddies) {
+    for (const auto& [control, label] : naming_->buddies) {
         if (auto* labelWidget = qobject_cast<QLabel*>(&widgets_.at(label)->widget())) {
             labelWidget->setBuddy(&widgets_.at(control)->widget());
+        }
+    }
+}
+
+void FormBinding::followCaption(const Control& control) {
+    if (naming_ == nullptr) {
+        return;
+    }
+    // Qt tells a screen reader of each change of a name or a description.
+    for (const Control* showing : naming_->showingCaptionOf(control)) {
+        QWidget& widget = widgets_.at(showing)->widget();
+        const QString name = ToQString(naming_->nameOf(*showing));
+        if (widget.accessibleName() != name) {
+            widget.setAccessibleName(name);
+        }
+        const QString description = ToQString(naming_->descriptionOf(*showing));
+        if (widget.accessibleDescription() != description) {
+            widget.setAccessibleDescription(description);
         }
     }
 }

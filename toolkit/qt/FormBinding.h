@@ -3,9 +3,11 @@
 #include <QObject>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "toolkit/qt/BoundWidget.h"
 #include "toolkit/qt/ModelCalls.h"
+#include "ui/form/AccessibleNames.h"
 #include "ui/form/Form.h"
 
 class QWidget;
@@ -33,6 +35,8 @@ class FormBinding final : public QObject {
   private:
     BoundWidget& bind(Control& control);
     void nameForAccessibility();
+    // Shows what a screen reader should announce for the controls that show control's caption.
+    void followCaption(const Control& control);
     void focusChanged(QWidget* now);
     // Validate on the control the model holds the focus in, then GotFocus on reached; false when
     // a handler sent the focus elsewhere.
@@ -51,6 +55,7 @@ class FormBinding final : public QObject {
     std::map<const Control*, BoundWidget*> widgets_;
     std::map<const QWidget*, Control*> controls_;
     std::map<Control*, int> observerTokens_;
+    std::unique_ptr<AccessibleNames> naming_;
     bool notingFocus_ = false;
     bool focusSentElsewhere_ = false;
 };

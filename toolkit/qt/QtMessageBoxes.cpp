@@ -1,7 +1,11 @@
 #include "toolkit/qt/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include "toolkit/qt/QtProgramEnd.h"
 
@@ -46,6 +50,26 @@ ButtonSet ButtonsOf(MessageButtons buttons) {
     return {QMessageBox::Ok, QMessageBox::NoButton, MessageAnswer::Ok, MessageAnswer::Ok};
 }
 
+// Qt sizes a box by its text and buttons, while the window manager draws the title in a frame
+// beside the frame's own icon and buttons: a short text cut the title to "Tar...ne". The box is
+// kept wide enough for the title and that frame room, and its text stands clear of the edges.
+void MakeRoom(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
+    // A frame's icon and three buttons, and a free button's width on either side of the title.
+    const int frameRoom = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    grid->addItem(new QSpacerItem(title + frameRoom, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(2 * margins.left(), 2 * margins.top(), 2 * margins.right(),
+                             margins.bottom());
+}
+
 }  // namespace
 
 MessageAnswer QtMessageBoxes::show(const MessageRequest& request) {
@@ -66,6 +90,7 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest& request) {
     box.setStandardButtons(buttons);
     box.setDefaultButton(set.first);
     box.setEscapeButton(set.second != QMessageBox::NoButton ? set.second : set.first);
+    MakeRoom(box);
     box.exec();
     // Closed by the end, not by the user: there is no answer to go on with.
     if (QtProgramEnd::ending()) {

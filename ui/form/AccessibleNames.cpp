@@ -57,7 +57,7 @@ std::string WithoutAccessKeys(const std::string& caption) {
     return plain;
 }
 
-AccessibleNames::AccessibleNames(const Form& form) {
+AccessibleNames::AccessibleNames(const Form& form) : form_(form) {
     std::vector<const Control*> focusOrder(form.controls().begin(), form.controls().end());
     std::stable_sort(focusOrder.begin(), focusOrder.end(), [](const Control* a, const Control* b) {
         return a->tabIndex() < b->tabIndex();
@@ -69,6 +69,7 @@ AccessibleNames::AccessibleNames(const Form& form) {
         return at < focusOrder.size() && IsField(*focusOrder[at]) &&
                focusOrder[at]->container() == label.container();
     };
+    std::vector<const Control*> naming;
     for (std::size_t first = 0; first < focusOrder.size();) {
         if (!labelAt(first)) {
             ++first;
@@ -92,23 +93,66 @@ AccessibleNames::AccessibleNames(const Form& form) {
         }
         first = fields;
     }
-    for (const Control* control : form.controls()) {
-        std::string name;
-        if (HasCaption(*control)) {
-            name = WithoutAccessKeys(control->caption());
-            if (CaptionRepeatsInGroup(form, *control)) {
-                name += RowNumber(*control);
-            }
-        } else if (IsField(*control)) {
-            if (const auto buddy = buddies.find(control); buddy != buddies.end()) {
-                name = WithoutAccessKeys(buddy->second->caption());
-            } else if (control->index() >= 0 && control->container() != nullptr &&
-                       !control->container()->caption().empty()) {
-                name = WithoutAccessKeys(control->container()->caption()) + RowNumber(*control);
+    for (std::size_t at = 1; at < focusOrder.size(); ++at) {
+        const Control& label = *focusOrder[at];
+        const Control& field = *focusOrder[at - 1];
+        const bool names = std::any_of(buddies.begin(), buddies.end(),
+                                       [&](const auto& buddy) { return buddy.second == &label; });
+        if (label.kind() == ControlKind::Label && !names && IsField(field) &&
+            field.container() == label.container() && buddies.count(&field) == 0) {
+            describedBy_[&field] = &label;
+        }
+    }
+}
+
+std::string AccessibleNames::nameOf(const Control& control) const {
+    if (HasCaption(control)) {
+        std::string name = WithoutAccessKeys(control.caption());
+        if (CaptionRepeatsInGroup(form_, control)) {
+            name += RowNumber(control);
+        }
+        return name;
+    }
+    if (!IsField(control)) {
+        return {};
+    }
+    if (const auto buddy = buddies.find(&control); buddy != buddies.end()) {
+        return WithoutAccessKeys(buddy->second->caption());
+    }
+    if (control.index() >= 0 && control.container() != nullptr &&
+        !control.container()->caption().empty()) {
+        return WithoutAccessKeys(control.container()->caption()) + RowNumber(control);
+    }
+    return {};
+}
+
+std::string AccessibleNames::descriptionOf(const Control& control) const {
+    const auto label = describedBy_.find(&control);
+    return label == describedBy_.end() ? std::string()
+                                       : WithoutAccessKeys(label->second->caption());
+}
+
+std::vector<const Control*> AccessibleNames::showingCaptionOf(const Control& control) const {
+    std::vector<const Control*> showing{&control};
+    for (const auto& [field, label] : buddies) {
+        if (label == &control) {
+            showing.push_back(field);
+        }
+    }
+    for (const auto& [field, label] : describedBy_) {
+        if (label == &control) {
+            showing.push_back(field);
+        }
+    }
+    if (control.kind() == ControlKind::Frame) {
+        for (const Control* member : form_.controls()) {
+            if (member->container() == &control && IsField(*member) && member->index() >= 0 &&
+                buddies.count(member) == 0) {
+                showing.push_back(member);
             }
         }
-        names[control] = name;
     }
+    return showing;
 }
 
 }  // namespace tarvoline

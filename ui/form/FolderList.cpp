@@ -11,6 +11,17 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 
+// The entries from the root down to folder, with room for its subfolders.
+std::vector<FolderEntry> ChainEntries(const std::string& folder, std::size_t subfolders) {
+    const std::vector<std::string> chain = FolderChain(folder);
+    std::vector<FolderEntry> entries;
+    entries.reserve(chain.size() + subfolders);
+    for (std::size_t depth = 0; depth < chain.size(); ++depth) {
+        entries.push_back({FolderName(chain[depth]), chain[depth], static_cast<int>(depth)});
+    }
+    return entries;
+}
+
 }  // namespace
 
 FolderList::FolderList(std::string name, int index, const Control* container, Place place,
@@ -19,24 +30,46 @@ FolderList::FolderList(std::string name, int index, const Control* container, Pl
 
 void FolderList::setPath(std::string_view folder) {
     std::string normal = NormalFolder(folder);
-    if (normal == path_) {
+    if (normal == path_ && listed_) {
         return;
     }
-    const std::vector<std::string> names = lister_.subfolders(normal);
-    const std::vector<std::string> chain = FolderChain(normal);
-    std::vector<FolderEntry> entries;
-    for (std::size_t depth = 0; depth < chain.size(); ++depth) {
-        entries.push_back({FolderName(chain[depth]), chain[depth], static_cast<int>(depth)});
-    }
-    for (const std::string& name : names) {
-        entries.push_back({name, JoinFolder(normal, name), static_cast<int>(chain.size())});
-    }
+    goTo(std::move(normal));
+}
+
+void FolderList::startAt(std::string_view folder) {
+    std::string normal = NormalFolder(folder);
+    entries_ = ChainEntries(normal, 0);
+    ++entriesRevision_;
     path_ = std::move(normal);
-    entries_ = std::move(entries);
-    current_ = static_cast<int>(chain.size()) - 1;
+    listed_ = false;
+    current_ = static_cast<int>(entries_.size()) - 1;
     highlighted_ = current_;
     changed();
-    if (onChange) {
+}
+
+void FolderList::listStart() {
+    if (!listed_) {
+        goTo(path_);
+    }
+}
+
+void FolderList::goTo(std::string folder) {
+    const std::vector<std::string> names = lister_.subfolders(folder);
+    std::vector<FolderEntry> entries = ChainEntries(folder, names.size());
+    const int current = static_cast<int>(entries.size()) - 1;
+    for (const std::string& name : names) {
+        entries.push_back({name, JoinFolder(folder, name), current + 1});
+    }
+    // Listing the folder already shown completes it; only another folder is a change.
+    const bool moved = folder != path_;
+    path_ = std::move(folder);
+    listed_ = true;
+    entries_ = std::move(entries);
+    ++entriesRevision_;
+    current_ = current;
+    highlighted_ = current_;
+    changed();
+    if (moved && onChange) {
         onChange();
     }
 }

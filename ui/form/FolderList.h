@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,19 @@ class FolderList final : public Control {
     // was; a relative path is a programming error.
     void setPath(std::string_view folder);
 
+    // Shows folder, an absolute path, as the list's folder without listing it and without a
+    // Change: a dialog that starts somewhere and moves on at once lists only where it ends up.
+    // Until listStart (or a setPath to the same folder) lists it, the entries are its chain alone.
+    void startAt(std::string_view folder);
+    bool listed() const { return listed_; }
+    // Lists the folder that startAt showed; nothing when it is listed already. A folder that
+    // cannot be listed throws Failure and stays unlisted.
+    void listStart();
+
     const std::vector<FolderEntry>& entries() const { return entries_; }
+    // Grows with every change of the entries, so that a widget tells a new list from the one it
+    // shows without comparing them line by line.
+    std::uint64_t entriesRevision() const { return entriesRevision_; }
     // The current folder's entry: the chain is entries 0 to current(), its subfolders follow.
     // -1 while no folder is shown.
     int current() const { return current_; }
@@ -63,9 +76,14 @@ class FolderList final : public Control {
     int raiseKeyPress(int keyAscii);
 
   private:
+    // Lists folder (normal) and shows it; Change runs when it is not the folder shown before.
+    void goTo(std::string folder);
+
     FolderLister& lister_;
     std::string path_;
+    bool listed_ = false;
     std::vector<FolderEntry> entries_;
+    std::uint64_t entriesRevision_ = 0;
     int current_ = -1;
     int highlighted_ = -1;
 };

@@ -51,7 +51,7 @@ class FrmMain : public FrmMainControls {
 
     // Control-state rules.
     void UpdateDateOffsetControls();
-    void UpdateModeControls(int mode);
+    void UpdateModeControls(NameMode mode);
     void UpdateSeparatorCombo();
 
     // Path rows and their per-mode memory.

@@ -23,8 +23,8 @@ bool FrmMain::Initialize() {
         return false;
     }
     ApplyStoredSettings(services_.settings.LoadSettings(EditIni::kIniFileName));
-    const int mode = static_cast<int>(GetNameMode(*this));
-    RestoreModePaths(mode);
+    const NameMode mode = GetNameMode(*this);
+    RestoreModePaths(static_cast<int>(mode));
     UpdateModeControls(mode);
     UpdateSeparatorCombo();
     for (Control* control : controls()) {

@@ -39,27 +39,27 @@ void FrmMain::OptDateTimeClick(int index) {
         return;
     }
     SwitchModePaths(index);
-    UpdateModeControls(index);
+    UpdateModeControls(static_cast<NameMode>(index));
     UpdateSeparatorCombo();
 }
 
 void FrmMain::UpdateDateOffsetControls() {
-    const int choice = cmbSetDate.listIndex();
-    if (choice == 0 || choice == 1 || choice == 2) {
-        txtDate.setEnabled(false);
-        lblDate.setEnabled(false);
-    } else if (choice == 3 || choice == 4) {
-        txtDate.setEnabled(true);
-        lblDate.setEnabled(true);
-        lblDate.setCaption(choice == 3 ? "日前" : "日後");
+    const int index = cmbSetDate.listIndex();
+    // With no item selected the field stays as it is.
+    if (index < 0 || index >= kDateChoiceCount) {
+        return;
+    }
+    const auto choice = static_cast<DateChoice>(index);
+    const bool counted = TakesDayCount(choice);
+    txtDate.setEnabled(counted);
+    lblDate.setEnabled(counted);
+    if (counted) {
+        lblDate.setCaption(choice == DateChoice::DaysBefore ? "日前" : "日後");
     }
 }
 
-void FrmMain::UpdateModeControls(int mode) {
-    if (mode != 0 && mode != 1) {
-        return;
-    }
-    const bool withTime = mode == 1;
+void FrmMain::UpdateModeControls(NameMode mode) {
+    const bool withTime = mode == NameMode::DateTime;
     cmbTimeFormat.setEnabled(withTime);
     cmbSetDate.setEnabled(!withTime);
     chkKugiriHMS.setEnabled(withTime);

@@ -41,19 +41,13 @@ FrmDirSearch::FrmDirSearch(std::string rowText, const PickerServices& services)
     cmdDesktop.setFont({"ＭＳ Ｐゴシック", 8.25, 128});
 
     // Both lists start where the process stands; the opening steps then move the folder list.
-    // Should the current folder be unreadable, the root stands in, so the list shows a folder.
+    // The start is listed only if the list is still there after them (listStartFolder): the
+    // process's folder may be a large one the user never asked to see.
     const std::string start = services.processFolders.currentFolder().value_or(RootFolder());
     if (const int drive = DriveHolding(Drive1.drives(), start); drive >= 0) {
         Drive1.setListIndex(drive);
     }
-    for (const std::string& folder : {start, RootFolder()}) {
-        try {
-            Dir1.setPath(folder);
-            break;
-        } catch (const Failure&) {
-            // The next candidate, or an empty list for the opening steps to move.
-        }
-    }
+    Dir1.startAt(start);
 
     cmbPath.onKeyPress = [this](int& keyAscii) {
         if (keyAscii == kEnter) {
@@ -79,6 +73,7 @@ FrmDirSearch::FrmDirSearch(std::string rowText, const PickerServices& services)
     // The close box only discards the dialog: Unload has nothing to do.
 
     initialize();
+    listStartFolder();
 }
 
 void FrmDirSearch::initialize() {
@@ -102,6 +97,21 @@ void FrmDirSearch::initialize() {
     p = Trim(services_.processFolders.programFolder().value_or(std::string()));
     cmbPath.setText(p);
     MoveToAddress(p);
+}
+
+void FrmDirSearch::listStartFolder() {
+    // Should the start be unreadable, the root stands in, so the list shows a folder.
+    for (const std::string& folder : {Dir1.path(), RootFolder()}) {
+        if (Dir1.listed()) {
+            return;
+        }
+        try {
+            Dir1.startAt(folder);
+            Dir1.listStart();
+        } catch (const Failure&) {
+            // The next candidate, or the start's chain alone.
+        }
+    }
 }
 
 bool FrmDirSearch::CheckFolderExists(std::string& p) {

@@ -49,6 +49,7 @@ class FrmDirSearch final : public Form {
 
   private:
     void initialize();
+    void listStartFolder();
     void chooseDrive();
     void moveToDesktop();
     void handBack();

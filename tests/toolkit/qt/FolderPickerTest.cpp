@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
@@ -121,27 +121,41 @@ QString AddressOf(QDialog& dialog) {
 }
 
 // The lines of the folder list from top to bottom, as a person reads them.
-QStringList LinesOf(QTreeWidget& list) {
-    QStringList lines;
-    for (QTreeWidgetItemIterator it(&list); *it != nullptr; ++it) {
-        lines << (*it)->text(0);
+QList<QModelIndex> LineIndexes(QTreeView& list) {
+    QList<QModelIndex> lines;
+    for (QModelIndex line = list.model()->index(0, 0); line.isValid();
+         line = list.indexBelow(line)) {
+        lines << line;
     }
     return lines;
 }
 
-QTreeWidgetItem& LineNamed(QTreeWidget& list, const QString& name) {
-    const QList<QTreeWidgetItem*> found =
-        list.findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+QStringList LinesOf(QTreeView& list) {
+    QStringList lines;
+    for (const QModelIndex& line : LineIndexes(list)) {
+        lines << line.data().toString();
+    }
+    return lines;
+}
+
+QModelIndex LineNamed(QTreeView& list, const QString& name) {
+    const QModelIndexList found =
+        list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, name, -1,
+                            Qt::MatchExactly | Qt::MatchRecursive);
     if (found.size() != 1) {
         qFatal("no single line %s", qPrintable(name));
     }
-    return *found.front();
+    return found.front();
+}
+
+QString CurrentLine(QTreeView& list) {
+    return list.currentIndex().data().toString();
 }
 
 // A person's double click: a click, then the second press that the system reports as a double
 // click, then its release.
-void DoubleClick(QTreeWidget& list, QTreeWidgetItem& line) {
-    const QPoint at = list.visualItemRect(&line).center();
+void DoubleClick(QTreeView& list, const QModelIndex& line) {
+    const QPoint at = list.visualRect(line).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
@@ -175,7 +189,7 @@ class FolderPickerTest : public QObject {
             QCOMPARE(dialog.size(), QSize(358, 278));
             QVERIFY(dialog.isModal());
             QCOMPARE(Find<QComboBox>(dialog, "Drive1").geometry(), QRect(16, 88, 105, 20));
-            QCOMPARE(Find<QTreeWidget>(dialog, "Dir1").geometry(), QRect(128, 88, 217, 132));
+            QCOMPARE(Find<QTreeView>(dialog, "Dir1").geometry(), QRect(128, 88, 217, 132));
             QCOMPARE(Find<QWidget>(dialog, "Drive1").accessibleName(), QStringLiteral("ドライブ"));
             QCOMPARE(Find<QWidget>(dialog, "Dir1").accessibleName(), QStringLiteral("フォルダ"));
             QCOMPARE(Find<QWidget>(dialog, "cmbPath").accessibleName(), QStringLiteral("アドレス"));
@@ -197,7 +211,7 @@ class FolderPickerTest : public QObject {
         PickerRun run;
         run.form->cmbPath(3).setText(run.folder("work"));
         BrowseRowThree(run, [&](QDialog& dialog) {
-            auto& list = Find<QTreeWidget>(dialog, "Dir1");
+            auto& list = Find<QTreeView>(dialog, "Dir1");
             QStringList expected;
             for (const std::filesystem::path& step : std::filesystem::path(run.root + "/work")) {
                 expected << QString::fromStdString(step.string());
@@ -205,16 +219,17 @@ class FolderPickerTest : public QObject {
             expected << "alpha"
                      << "beta";
             QCOMPARE(LinesOf(list), expected);
-            QCOMPARE(list.currentItem()->text(0), QStringLiteral("work"));
-            QCOMPARE(list.selectedItems(), QList<QTreeWidgetItem*>{list.currentItem()});
+            QCOMPARE(CurrentLine(list), QStringLiteral("work"));
+            QCOMPARE(list.selectionModel()->selectedIndexes(),
+                     QModelIndexList{list.currentIndex()});
             // Each step of the chain stands further in; the subfolders one step further still.
             int left = -1;
-            for (QTreeWidgetItemIterator it(&list); *it != nullptr; ++it) {
-                const int indent = list.visualItemRect(*it).left();
-                if ((*it)->text(0) == "beta") {
-                    QCOMPARE(indent, list.visualItemRect(&LineNamed(list, "alpha")).left());
+            for (const QModelIndex& line : LineIndexes(list)) {
+                const int indent = list.visualRect(line).left();
+                if (line.data().toString() == "beta") {
+                    QCOMPARE(indent, list.visualRect(LineNamed(list, "alpha")).left());
                 } else {
-                    QVERIFY2(indent > left, qPrintable((*it)->text(0)));
+                    QVERIFY2(indent > left, qPrintable(line.data().toString()));
                 }
                 left = indent;
             }
@@ -236,11 +251,11 @@ class FolderPickerTest : public QObject {
         run.form->cmbPath(3).setText(run.folder("work"));
         BrowseRowThree(run, [&](QDialog& dialog) {
             QVERIFY(ActivateDialog(dialog));
-            auto& list = Find<QTreeWidget>(dialog, "Dir1");
+            auto& list = Find<QTreeView>(dialog, "Dir1");
             DoubleClick(list, LineNamed(list, "alpha"));
             QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/alpha")));
             QCOMPARE(LinesOf(list).last(), QStringLiteral("inner"));
-            QCOMPARE(list.currentItem()->text(0), QStringLiteral("alpha"));
+            QCOMPARE(CurrentLine(list), QStringLiteral("alpha"));
             auto& open = Find<QPushButton>(dialog, "cmdOpen");
             QVERIFY(open.isEnabled());
             if (accessKey) {
@@ -271,7 +286,7 @@ class FolderPickerTest : public QObject {
         PickerRun run;
         run.form->cmbPath(3).setText(run.folder("work"));
         BrowseRowThree(run, [&](QDialog& dialog) {
-            auto& list = Find<QTreeWidget>(dialog, "Dir1");
+            auto& list = Find<QTreeView>(dialog, "Dir1");
             DoubleClick(list, LineNamed(list, "beta"));
             QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/beta")));
             if (closeBox) {
@@ -296,10 +311,10 @@ class FolderPickerTest : public QObject {
         run.form->cmbPath(3).setText(run.folder("work"));
         BrowseRowThree(run, [&](QDialog& dialog) {
             QVERIFY(ActivateDialog(dialog));
-            auto& list = Find<QTreeWidget>(dialog, "Dir1");
+            auto& list = Find<QTreeView>(dialog, "Dir1");
             list.setFocus(Qt::TabFocusReason);
             QTest::keyClick(&list, Qt::Key_Down);
-            QCOMPARE(list.currentItem()->text(0), QStringLiteral("alpha"));
+            QCOMPARE(CurrentLine(list), QStringLiteral("alpha"));
             QCOMPARE(AddressOf(dialog), WithSeparator(run.folder("work")));
             QTest::keyClick(&list, Qt::Key_Right);
             QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/alpha")));
@@ -311,11 +326,11 @@ class FolderPickerTest : public QObject {
             QTest::keyClick(&list, Qt::Key_Left);
             QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work")));
             QTest::keyClicks(&list, "b");
-            QCOMPARE(list.currentItem()->text(0), QStringLiteral("beta"));
+            QCOMPARE(CurrentLine(list), QStringLiteral("beta"));
             // Enter hands the list's own folder to the address box, not the highlighted line.
             QTest::keyClick(&list, Qt::Key_Return);
             QCOMPARE(AddressOf(dialog), WithSeparator(run.folder("work")));
-            QCOMPARE(list.currentItem()->text(0), QStringLiteral("beta"));
+            QCOMPARE(CurrentLine(list), QStringLiteral("beta"));
             QCOMPARE(QApplication::focusWidget(), &list);
             QTest::keyClick(&list, Qt::Key_Escape);
         });
@@ -329,7 +344,7 @@ class FolderPickerTest : public QObject {
         BrowseRowThree(run, [&](QDialog& dialog) {
             QVERIFY(ActivateDialog(dialog));
             auto& drives = Find<QComboBox>(dialog, "Drive1");
-            auto& list = Find<QTreeWidget>(dialog, "Dir1");
+            auto& list = Find<QTreeView>(dialog, "Dir1");
             QCOMPARE(drives.count(), 2);
             QCOMPARE(drives.itemText(0), QStringLiteral("work"));
             QCOMPARE(drives.itemText(1), QStringLiteral("other"));
@@ -341,7 +356,7 @@ class FolderPickerTest : public QObject {
             QTest::keyClick(&drives, Qt::Key_Down);
             QCOMPARE(run.form->cmdIdx, 3);
             QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("other")));
-            QCOMPARE(list.currentItem()->text(0), QStringLiteral("other"));
+            QCOMPARE(CurrentLine(list), QStringLiteral("other"));
             QCOMPARE(LinesOf(list).last(), QStringLiteral("photos"));
             QTest::keyClick(&drives, Qt::Key_Up);
             QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work")));
@@ -368,8 +383,7 @@ class FolderPickerTest : public QObject {
             QCOMPARE(run.boxes.shown.size(), std::size_t{1});
             QCOMPARE(run.boxes.shown[0].buttons, MessageButtons::RetryCancel);
             QCOMPARE(drives.currentText(), QStringLiteral("other"));
-            QCOMPARE(Find<QTreeWidget>(dialog, "Dir1").currentItem()->text(0),
-                     QStringLiteral("beta"));
+            QCOMPARE(CurrentLine(Find<QTreeView>(dialog, "Dir1")), QStringLiteral("beta"));
             QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/beta")));
             dialog.reject();
         });

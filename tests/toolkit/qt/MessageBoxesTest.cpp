@@ -1,6 +1,8 @@
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 #include <functional>
 
@@ -177,6 +179,45 @@ class MessageBoxesTest : public QObject {
         QtMessageBoxes boxes;
         boxes.show({MessageKind::InvalidAddress, "指定アドレスが無効です\r\n'/nowhere/'"});
         QCOMPARE(seen.text, QStringLiteral("指定アドレスが無効です\n'/nowhere/'"));
+    }
+
+    // The window manager's frame puts the title beside an icon and three buttons, with some free
+    // room around it.
+    void aNarrowBoxShowsItsWholeTitleAndRoomAroundItsText() {
+        QRect box;
+        QRect text;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(shown != nullptr);
+            box = shown->rect();
+            const auto labels = shown->findChildren<QLabel*>();
+            for (const QLabel* label : labels) {
+                if (label->text() == QStringLiteral("数値を入力して下さい")) {
+                    text = label->geometry();
+                }
+            }
+            QVERIFY(
+                shown->grab().save(QStringLiteral(TARVOLINE_TEST_OUTPUT_DIR "/messageBox.png")));
+            shown->defaultButton()->click();
+        });
+        QtMessageBoxes boxes;
+        boxes.show({MessageKind::NotANumber, "数値を入力して下さい"});
+
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY2(
+            box.width() >= QFontMetrics(titleFont).horizontalAdvance("Tarvoline") + 5 * titleBar,
+            qPrintable(QString::number(box.width())));
+        const int room = 2 * QApplication::style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(text.left() >= room && text.top() >= room && box.right() - text.right() >= room,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5 px")
+                                .arg(text.left())
+                                .arg(text.top())
+                                .arg(text.width())
+                                .arg(text.height())
+                                .arg(box.width())));
     }
 
     void aModalDialogReturnsOnceItClosed() {

@@ -93,6 +93,36 @@ TEST_F(FolderListTest, FolderThatCannotBeListedLeavesTheListAsItWas) {
     EXPECT_THROW(list.setPath("work"), std::invalid_argument);
 }
 
+TEST_F(FolderListTest, StartShowsTheChainAndListsOnlyWhenAsked) {
+    lister.poisonedPrefix = work;
+    list.startAt(work + sep);
+    EXPECT_EQ(list.path(), work);
+    EXPECT_FALSE(list.listed());
+    EXPECT_THAT(tail(), ElementsAre("0 work"));
+    EXPECT_EQ(list.highlighted(), workDepth);
+    EXPECT_THROW(list.listStart(), Failure);
+    EXPECT_THROW(list.setPath(work), Failure);
+    EXPECT_FALSE(list.listed());
+
+    // Listing the folder shown is no change of folder, so no Change.
+    lister.poisonedPrefix.clear();
+    lister.asked.clear();
+    list.setPath(work);
+    EXPECT_TRUE(list.listed());
+    EXPECT_THAT(tail(), ElementsAre("0 work", "1 a2", "1 a10"));
+    const std::uint64_t revision = list.entriesRevision();
+    list.listStart();
+    list.setPath(work + sep);
+    list.highlight(workDepth + 1);
+    EXPECT_EQ(list.entriesRevision(), revision);
+    EXPECT_EQ(lister.asked, Strings{work});
+    EXPECT_THAT(changes, ElementsAre());
+
+    list.setPath(in("a2"));
+    EXPECT_GT(list.entriesRevision(), revision);
+    EXPECT_THAT(changes, ElementsAre(in("a2")));
+}
+
 TEST_F(FolderListTest, UserOpensSubfoldersAndParentsByDoubleClickAndKeys) {
     list.setPath(work);
     list.open(workDepth + 1);

@@ -132,6 +132,32 @@ TEST_F(PickerFixture, UnknownOrUnreadableProcessFoldersStillOpenTheDialog) {
     EXPECT_EQ(unreadable.cmbPath.text(), at("data") + sep);
 }
 
+// The process's folder is where the lists start, but it is listed only when the dialog stays
+// there: it may be a large folder the user never asked to see.
+TEST_F(PickerFixture, ListsOnlyTheFolderItShows) {
+    struct Case {
+        std::string row;
+        std::optional<std::string> program;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {at("data"), at("app"), at("data")},
+        {"", at("app"), at("app")},
+        {at("work"), at("app"), at("work")},
+        // The program's folder is gone: the dialog stays in the process's folder.
+        {"", at("gone"), at("work")},
+    };
+    boxes.script.then(MessageAnswer::Ok);
+    for (const Case& c : cases) {
+        FixedProcessFolders folders(at("work"), c.program);
+        lister.asked.clear();
+        const FrmDirSearch dialog(c.row, {fileSystem, lister, drives, folders, boxes, desktop});
+        EXPECT_EQ(dialog.Dir1.path(), c.shown) << c.row;
+        EXPECT_TRUE(dialog.Dir1.listed()) << c.row;
+        EXPECT_EQ(lister.asked, Strings{c.shown}) << c.row;
+    }
+}
+
 class HandingBack : public PickerFixture {
   protected:
     // Opens the picker from row 3 through its browse button and runs the user's session in it.

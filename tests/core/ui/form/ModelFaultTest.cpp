@@ -1,0 +1,31 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/ScriptedMessageBoxes.h"
+#include "ui/form/ModelFault.h"
+
+namespace tarvoline::test {
+namespace {
+
+TEST(ModelFault, OneStopMessageNamingTheFaultThenTheEnd) {
+    ScriptedMessageBoxes boxes;
+    int ends = 0;
+    ModelFault fault(boxes, [&ends] { ++ends; });
+
+    fault.report("vector::_M_range_check: __n (which is 7) >= this->size() (which is 6)");
+    // A second fault while the first one's message is shown, or after it, adds nothing.
+    fault.report("another");
+
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const MessageRequest& shown = boxes.shown()[0];
+    EXPECT_EQ(shown.kind, MessageKind::UnexpectedFault);
+    EXPECT_EQ(shown.icon, MessageIcon::Stop);
+    EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    EXPECT_EQ(shown.text,
+              "予期しないエラーが発生したため、Tarvoline を終了します\r\n"
+              "vector::_M_range_check: __n (which is 7) >= this->size() (which is 6)");
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace tarvoline::test

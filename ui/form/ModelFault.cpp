@@ -1,0 +1,24 @@
+#include "ui/form/ModelFault.h"
+
+#include <utility>
+
+namespace tarvoline {
+
+ModelFault::ModelFault(MessageBoxes& messageBoxes, std::function<void()> end)
+    : messageBoxes_(messageBoxes), end_(std::move(end)) {}
+
+void ModelFault::report(const std::string& what) {
+    if (reported_) {
+        return;
+    }
+    reported_ = true;
+    messageBoxes_.show({MessageKind::UnexpectedFault, ModelFaultText(what), MessageButtons::Ok,
+                        MessageIcon::Stop});
+    end_();
+}
+
+std::string ModelFaultText(const std::string& what) {
+    return "予期しないエラーが発生したため、Tarvoline を終了します\r\n" + what;
+}
+
+}  // namespace tarvoline
