@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,17 @@ TEST_F(UnprivilegedRunTest, TheReasonIsInTheUsersLanguage) {
     const std::string readOnly =
         folder("read-only", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
 
+    // glibc keeps the LOCPATH list it splits for newlocale, once a process: a leak of the C
+    // library's own that the sanitizer build would report as the program's.
+    const fs::path suppressions = temp.path() / "lsan.supp";
+    std::ofstream(suppressions) << "leak:__argz_add_sep\n";
+    fs::permissions(suppressions,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+
     const ChildResult result =
-        runAsUser({"create", readOnly}, {"LANG=ja_JP.UTF-8", "LOCPATH=" + locales.string()});
+        runAsUser({"create", readOnly},
+                  {"LANG=ja_JP.UTF-8", "LOCPATH=" + locales.string(),
+                   "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string()});
 
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err,
