@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "base/PathSeparator.h"
-#include "base/Text.h"
 #include "cli/ConsoleMessageBoxes.h"
 #include "cli/InertServices.h"
 #include "cli/ReportingFileSystem.h"
 #include "engine/CreateCommand.h"
-#include "settings/StoredBoolean.h"
+#include "settings/ModeMemory.h"
 
 namespace tarvoline {
 
@@ -22,8 +21,9 @@ class LocationButtons {
   public:
     // A mode's remembered choice, where one is stored, over what the buttons show.
     void apply(const HistoryTables& history, int mode) {
+        const auto location = RememberedLocation(history, mode);
         for (int option = 0; option < 2; ++option) {
-            if (const auto selected = ParseStoredBoolean(history.historyOptDir(mode, option))) {
+            if (const auto selected = location[static_cast<std::size_t>(option)]) {
                 set(option, *selected);
             }
         }
@@ -57,9 +57,8 @@ CreateRequest SavedRequest(const StoredSettings& stored, const CreateOptions& op
         location.apply(stored.history, static_cast<int>(name.mode));
     }
     request.location = location.choice();
-    for (int row = 0; row < kPathRowCount; ++row) {
-        request.rows.push_back(
-            {Trim(stored.history.historyPathText(static_cast<int>(name.mode), row)), false});
+    for (const std::string& row : RememberedRows(stored.history, static_cast<int>(name.mode))) {
+        request.rows.push_back({row, false});
     }
     if (options.dateFormat) {
         name.dateLayout = *options.dateFormat;

@@ -6,7 +6,7 @@ set -eu
 packages="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins
 qt6-translations-l10n libgl-dev libxcb1-dev fonts-ipafont-gothic clang libclang-rt-14-dev
 desktop-file-utils appstream librsvg2-bin dpkg-dev libdbus-1-dev xdg-utils libglib2.0-bin
-dbus-daemon xvfb xdotool locales libc-l10n $*"
+dbus-daemon xvfb xdotool at-spi2-core locales libc-l10n $*"
 
 missing=""
 for package in $packages; do

@@ -1,7 +1,5 @@
 #include "support/ScriptedMessageBoxes.h"
 
-#include <gtest/gtest.h>
-
 namespace tarvoline::test {
 
 MessageAnswer ScriptedMessageBoxes::show(const MessageRequest& request) {
@@ -10,7 +8,7 @@ MessageAnswer ScriptedMessageBoxes::show(const MessageRequest& request) {
         return MessageAnswer::Ok;
     }
     if (answers_.empty()) {
-        ADD_FAILURE() << "no answer scripted for: " << request.text;
+        ReportUnscriptedBox(request);
         return MessageAnswer::Cancel;
     }
     const MessageAnswer answer = answers_.front();

@@ -8,8 +8,9 @@
 
 namespace tarvoline::test {
 
-// Answers message boxes from a script and records every box shown. A box with only OK is
-// answered OK and takes nothing from the script; any other box without an answer fails the test.
+// Answers message boxes from a script and records every box shown: the one fake for every test.
+// A box with only OK is answered OK and takes nothing from the script; any other box takes the
+// next answer, and one without an answer fails the test and counts as Cancel.
 class ScriptedMessageBoxes final : public MessageBoxes {
   public:
     ScriptedMessageBoxes& then(MessageAnswer answer) {
@@ -26,5 +27,9 @@ class ScriptedMessageBoxes final : public MessageBoxes {
     std::deque<MessageAnswer> answers_;
     std::vector<MessageRequest> shown_;
 };
+
+// Fails the running test: a box that needs an answer had none. Each test framework's support
+// defines it.
+void ReportUnscriptedBox(const MessageRequest& request);
 
 }  // namespace tarvoline::test

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "toolkit/win32/WideText.h"
+#include "ui/form/ModelFault.h"
 
 namespace tarvoline {
 
@@ -17,7 +18,7 @@ void ModelCalls::EndOnFault() {
         what = fault.what();
     } catch (...) {
     }
-    const std::wstring text = Wide("内部エラーのため終了します。設定は保存されません。\r\n" + what);
+    const std::wstring text = Wide(ModelFaultText(what));
     ::MessageBoxW(nullptr, text.c_str(), L"Tarvoline", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
     ::ExitProcess(3);
 }

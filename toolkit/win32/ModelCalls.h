@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "services/ProgramEnd.h"
+
 namespace tarvoline {
 
 // Every call a window makes into its model goes through here, so that the window can tell a
@@ -17,6 +19,9 @@ class ModelCalls final {
         const Depth depth(depth_);
         try {
             std::forward<Call>(call)();
+        } catch (const EndRequested&) {
+            // The program is ending: the call's remaining steps are not taken, which is all the
+            // end asks for.
         } catch (...) {
             EndOnFault();
         }

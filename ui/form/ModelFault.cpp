@@ -18,7 +18,7 @@ void ModelFault::report(const std::string& what) {
 }
 
 std::string ModelFaultText(const std::string& what) {
-    return "予期しないエラーが発生したため、Tarvoline を終了します\r\n" + what;
+    return "内部エラーのため終了します。設定は保存されません。\r\n" + what;
 }
 
 }  // namespace tarvoline

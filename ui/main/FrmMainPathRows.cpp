@@ -1,5 +1,5 @@
 #include "base/Text.h"
-#include "settings/StoredBoolean.h"
+#include "settings/ModeMemory.h"
 #include "ui/main/FormValues.h"
 #include "ui/main/FrmMain.h"
 #include "ui/main/OpenFolderPicker.h"
@@ -34,11 +34,13 @@ void FrmMain::RememberModePaths(int mode) {
 }
 
 void FrmMain::RestoreModePaths(int mode) {
+    const auto rows = RememberedRows(tables_, mode);
     for (int row = 0; row < kRowCount; ++row) {
-        cmbPath(row).setText(Trim(tables_.historyPathText(mode, row)));
+        cmbPath(row).setText(rows[static_cast<std::size_t>(row)]);
     }
+    const auto location = RememberedLocation(tables_, mode);
     for (int option = 0; option < 2; ++option) {
-        if (const auto selected = ParseStoredBoolean(tables_.historyOptDir(mode, option))) {
+        if (const auto selected = location[static_cast<std::size_t>(option)]) {
             optDir(option).setValue(*selected);
         }
     }

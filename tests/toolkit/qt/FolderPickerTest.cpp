@@ -18,7 +18,7 @@
 #include "support/FindWidget.h"
 #include "support/OffscreenWarnings.h"
 #include "support/PickerFakes.h"
-#include "support/QtTestServices.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/JapaneseFonts.h"
 #include "toolkit/qt/QtForeground.h"
@@ -72,7 +72,7 @@ class PickerRun {
     PosixTextFileStore store{fileCalls};
     PrivateProfile profile{store};
     FixedClock clock{{2004, 3, 1, 9, 7, 3}};
-    QueuedMessageBoxes boxes;
+    ScriptedMessageBoxes boxes;
     RecordingFileManager fileManager;
     FakeSingleInstance onlyInstance;
     CountingProgramEnd programEnd;
@@ -273,7 +273,7 @@ class FolderPickerTest : public QObject {
                  WithSeparator(run.folder("work/alpha")));
         QCOMPARE(run.form->lstPath(0).item(0), chosen);
         QCOMPARE(run.form->lstPath(1).item(0), std::string());
-        QVERIFY(run.boxes.shown.empty());
+        QVERIFY(run.boxes.shown().empty());
     }
 
     void escAndTheCloseBoxChangeNothing_data() {
@@ -301,7 +301,7 @@ class FolderPickerTest : public QObject {
         for (int slot = 0; slot < FrmMainControls::kRecentCount; ++slot) {
             QCOMPARE(run.form->lstPath(0).item(slot), std::string());
         }
-        QVERIFY(run.boxes.shown.empty());
+        QVERIFY(run.boxes.shown().empty());
     }
 
     // Right opens the highlighted line and Left the parent, since Enter takes the folder into
@@ -336,7 +336,7 @@ class FolderPickerTest : public QObject {
         });
         QCOMPARE(Find<QComboBox>(*run.window, "cmbPath_3").currentText(),
                  QString::fromStdString(run.folder("work")));
-        QVERIFY(run.boxes.shown.empty());
+        QVERIFY(run.boxes.shown().empty());
     }
 
     void theDriveListOffersTheDrivesAndMovesTheFolderList() {
@@ -365,7 +365,7 @@ class FolderPickerTest : public QObject {
         });
         QCOMPARE(Find<QComboBox>(*run.window, "cmbPath_3").currentText(),
                  WithSeparator(run.folder("work")));
-        QVERIFY(run.boxes.shown.empty());
+        QVERIFY(run.boxes.shown().empty());
     }
 
     // Cancel at the drive's message leaves the folder list where it was, while the drive list
@@ -374,14 +374,14 @@ class FolderPickerTest : public QObject {
         PickerRun run;
         run.form->cmbPath(3).setText(run.folder("work/beta"));
         std::filesystem::remove_all(run.folder("other"));
-        run.boxes.answers.push_back(MessageAnswer::Cancel);
+        run.boxes.then(MessageAnswer::Cancel);
         BrowseRowThree(run, [&](QDialog& dialog) {
             QVERIFY(ActivateDialog(dialog));
             auto& drives = Find<QComboBox>(dialog, "Drive1");
             drives.setFocus(Qt::TabFocusReason);
             QTest::keyClick(&drives, Qt::Key_Down);
-            QCOMPARE(run.boxes.shown.size(), std::size_t{1});
-            QCOMPARE(run.boxes.shown[0].buttons, MessageButtons::RetryCancel);
+            QCOMPARE(run.boxes.shown().size(), std::size_t{1});
+            QCOMPARE(run.boxes.shown()[0].buttons, MessageButtons::RetryCancel);
             QCOMPARE(drives.currentText(), QStringLiteral("other"));
             QCOMPARE(CurrentLine(Find<QTreeView>(dialog, "Dir1")), QStringLiteral("beta"));
             QCOMPARE(AddressOf(dialog), QString::fromStdString(run.folder("work/beta")));

@@ -126,6 +126,12 @@ class FrmMainInputTest : public QObject {
         ClickAt(Find<QCheckBox>(*run.window, "chkAutoNum"), 150);
         QCOMPARE(run.form->chkKugiriYMD.value(), 1);
         QCOMPARE(run.form->chkAutoNum.value(), 1);
+        // A second click on the same box 150 ms later is a double click to Qt; it toggles too.
+        ClickAt(Find<QCheckBox>(*run.window, "chkKugiriYMD"), 1000);
+        QCOMPARE(run.form->chkKugiriYMD.value(), 0);
+        ClickAt(Find<QCheckBox>(*run.window, "chkKugiriYMD"), 150);
+        QCOMPARE(run.form->chkKugiriYMD.value(), 1);
+        QVERIFY(Find<QCheckBox>(*run.window, "chkKugiriYMD").isChecked());
 
         // 時・分・秒 ticks 日付・時間 by its rule; a click on that box 0.3 s later takes the tick
         // away again, so the box ends as it began although both clicks counted.
@@ -148,8 +154,8 @@ class FrmMainInputTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&front.other));
 
         ClickAt(Find<QCheckBox>(*run.window, "chkKugiriYMD"), 1000);
-        QCOMPARE(run.boxes.shown.size(), std::size_t{1});
-        QCOMPARE(run.boxes.shown.front().text,
+        QCOMPARE(run.boxes.shown().size(), std::size_t{1});
+        QCOMPARE(run.boxes.shown().front().text,
                  std::string("終了番号は開始番号以上の値を指定して下さい"));
         QCOMPARE(run.form->chkKugiriYMD.value(), 0);
         QCOMPARE(run.form->txtAutoNum(1).text(), std::string("1"));
@@ -177,6 +183,8 @@ class FrmMainInputTest : public QObject {
             }
         });
         poll.start();
+        // The picker opens on a folder that does not exist: its message is answered OK.
+        run.boxes.then(MessageAnswer::Ok);
         ClickAt(Find<QPushButton>(*run.window, "cmdDirSearch_2"), 1000);
         QCOMPARE(recentWhenThePickerOpened, std::string("/typed/path"));
     }
@@ -190,12 +198,12 @@ class FrmMainInputTest : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         }
-        QVERIFY(run.boxes.shown.empty());
+        QVERIFY(run.boxes.shown().empty());
 
         run.form->setFocus(run.form->cmdExec);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(run.boxes.shown.size(), std::size_t{1});
-        QCOMPARE(run.boxes.shown.back().text, std::string("フォルダが指定されていません"));
+        QCOMPARE(run.boxes.shown().size(), std::size_t{1});
+        QCOMPARE(run.boxes.shown().back().text, std::string("フォルダが指定されていません"));
     }
 
     void theWheelTurnsOnlyTheComboBoxThatHasTheFocus() {

@@ -301,7 +301,7 @@ class FrmMainLayoutTest : public QObject {
         commit.setCommitString(QStringLiteral("４"));
         QApplication::sendEvent(&field, &commit);
         QCOMPARE(field.text(), QStringLiteral("12"));
-        QVERIFY(run.boxes.shown.empty());
+        QVERIFY(run.boxes.shown().empty());
     }
 
   private:

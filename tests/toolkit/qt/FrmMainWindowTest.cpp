@@ -57,7 +57,7 @@ class FrmMainWindowTest : public QObject {
         QCOMPARE(end.text(), QString("7"));
         QCOMPARE(Find<QLabel>(*run.window, "lblPreview").text(),
                  QString("フォルダ名：20040301007"));
-        QVERIFY(run.boxes.shown.empty());
+        QVERIFY(run.boxes.shown().empty());
     }
 
     void dropDownOffersTheCurrentModesEightEntriesAndKeepsTheText() {
@@ -129,8 +129,9 @@ class FrmMainWindowTest : public QObject {
         auto& row = Find<QComboBox>(*run.window, "cmbPath_0");
         row.setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(&row, base.path());
+        run.boxes.then(MessageAnswer::Ok);
         QTest::mouseClick(&Find<QWidget>(*run.window, "cmdExec"), Qt::LeftButton);
-        QCOMPARE(run.boxes.shown.front().text,
+        QCOMPARE(run.boxes.shown().front().text,
                  "'" + base.path().toStdString() + "/20040301' を作成します");
         QVERIFY(QDir(base.path() + "/20040301").exists());
         QCOMPARE(run.fileManager.opened.size(), std::size_t{1});

@@ -22,7 +22,7 @@ TEST(ModelFault, OneStopMessageNamingTheFaultThenTheEnd) {
     EXPECT_EQ(shown.icon, MessageIcon::Stop);
     EXPECT_EQ(shown.buttons, MessageButtons::Ok);
     EXPECT_EQ(shown.text,
-              "予期しないエラーが発生したため、Tarvoline を終了します\r\n"
+              "内部エラーのため終了します。設定は保存されません。\r\n"
               "vector::_M_range_check: __n (which is 7) >= this->size() (which is 6)");
     EXPECT_EQ(ends, 1);
 }

@@ -7,7 +7,7 @@
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
 #include "support/FakeServices.h"
-#include "support/QtTestServices.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/QtForeground.h"
 #include "toolkit/qt/QtModalDialogs.h"
@@ -23,7 +23,7 @@ class RealMainWindow {
 
     SystemServices system;
     FixedClock clock{{2004, 3, 1, 9, 7, 3}};
-    QueuedMessageBoxes boxes;
+    ScriptedMessageBoxes boxes;
     RecordingFileManager fileManager;
     CountingProgramEnd programEnd;
     QtForeground foreground;
