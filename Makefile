@@ -43,6 +43,15 @@ fuzz:
 test-windows:
 	@scripts/test-windows.sh
 
+# The native Windows program, one static tarvoline.exe, in build-windows-release/.
+.PHONY: windows package-windows
+windows:
+	@scripts/build-windows.sh
+
+# Its installer and portable zip, in build-windows-release/, tried under Wine.
+package-windows:
+	@scripts/package-windows.sh
+
 # A Debian package of a Release build, in build-package/.
 package: deps
 	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \

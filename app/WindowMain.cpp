@@ -66,17 +66,20 @@ int RunWindow(int argc, char* argv[]) {
          {system.fileSystem, system.folderLister, system.drives, system.processFolders,
           messageBoxes, system.desktopFolder},
          dialogs});
-    if (!form.Initialize()) {
+    // The start, the session's end and the clock call the model too, through the same barrier.
+    ModelCalls outsideCalls;
+    if (!outsideCalls.run([&form] { return form.Initialize(); })) {
         return 0;
     }
 
     FormWindow window(form);
     foreground.setWindow(window);
     dialogs.setOwner(window);
-    SessionEnd sessionEnd([&form] { form.raiseUnload(); });
-    EndAtExit endAtExit([&form] { form.raiseUnload(); });
+    SessionEnd sessionEnd([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });
+    EndAtExit endAtExit([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });
     QTimer clock;
-    QObject::connect(&clock, &QTimer::timeout, [&form] { form.ClockTick(); });
+    QObject::connect(&clock, &QTimer::timeout,
+                     [&] { outsideCalls.run([&form] { form.ClockTick(); }); });
     clock.start(1000);
 #ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
     // Only the start-up benchmark's own build of the program has this.

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -20,6 +21,10 @@
 #include "toolkit/win32/Win32ModalDialogs.h"
 #include "toolkit/win32/Win32ProgramEnd.h"
 #include "ui/main/FrmMain.h"
+
+#ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
+#include "toolkit/win32/FirstPaintQuit.h"
+#endif
 
 namespace {
 
@@ -64,6 +69,8 @@ int RunInConsole(const std::vector<const char*>& argv) {
 }
 
 int RunWindow() {
+    // COM, for the names the window gives screen readers.
+    ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
@@ -89,6 +96,10 @@ int RunWindow() {
     }
     FormWindow window(form, nullptr);
     window.setTimer(1000, [&form] { form.ClockTick(); });
+#ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
+    // Only the start-up benchmark's own build of the program has this.
+    QuitOnFirstPaint(window.window());
+#endif
     window.show();
     RunMessageLoop([] { return false; });
     return 0;

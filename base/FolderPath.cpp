@@ -137,12 +137,7 @@ std::vector<std::string> FolderChain(const std::string& folder) {
 }
 
 std::string JoinFolder(const std::string& folder, std::string_view name) {
-    std::string joined = folder;
-    if (joined.empty() || joined.back() != kPathSeparator) {
-        joined += kPathSeparator;
-    }
-    joined += name;
-    return joined;
+    return WithTrailingSeparator(folder).append(name);
 }
 
 std::string ResolveFolder(const std::string& current, std::string_view path) {

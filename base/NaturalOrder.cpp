@@ -1,5 +1,7 @@
 #include "base/NaturalOrder.h"
 
+#include <algorithm>
+
 namespace tarvoline {
 
 namespace {
@@ -27,8 +29,19 @@ std::string_view Significant(std::string_view run) {
 
 // Negative, zero or positive as a sorts before, with or after b.
 int NaturalCompare(std::string_view a, std::string_view b) {
-    std::size_t i = 0;
-    std::size_t j = 0;
+    // Names in one folder often share a long start ("Photo 1041", "Photo 1187"): the bytes they
+    // share compare equal, so the comparison begins where they part, or at the start of the digit
+    // run there, which must be read as a whole.
+    std::size_t shared = 0;
+    const std::size_t shorter = std::min(a.size(), b.size());
+    while (shared < shorter && a[shared] == b[shared]) {
+        ++shared;
+    }
+    while (shared > 0 && IsDigit(a[shared - 1])) {
+        --shared;
+    }
+    std::size_t i = shared;
+    std::size_t j = shared;
     while (i < a.size() && j < b.size()) {
         if (IsDigit(a[i]) && IsDigit(b[j])) {
             const std::size_t iEnd = DigitRunEnd(a, i);

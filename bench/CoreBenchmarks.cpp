@@ -37,6 +37,16 @@ std::string FullSettingsText() {
     return text.str();
 }
 
+// The program's own file followed by 100,000 sections of one key each that other tools added: the
+// scale at which a look-up must read its own section only.
+std::string ForeignSectionsText() {
+    std::string text = FullSettingsText();
+    for (int i = 0; i < 100000; ++i) {
+        text += "[foreign" + std::to_string(i) + "]\r\nkey=value " + std::to_string(i) + "\r\n";
+    }
+    return text;
+}
+
 void NameComposition(benchmark::State& state) {
     NameOptions options;
     switch (state.range(0)) {
@@ -44,7 +54,7 @@ void NameComposition(benchmark::State& state) {
             break;
         case 1:  // thirty days ago, year-month-day with "-"
             options.dateChoice = DateChoice::DaysBefore;
-            options.dayCount = "30";
+            options.dayCount = std::string("30");
             options.separate.ymd = true;
             break;
         default:  // date and time, "_" in every place
@@ -113,8 +123,8 @@ BENCHMARK(WritePrivateProfileString);
 // What a start and an exit do with the settings: a first read of the whole file, then every key
 // written and the file replaced once.
 template <typename Store>
-void LoadAndSave(benchmark::State& state, Store& store, const std::string& folder) {
-    const std::string text = FullSettingsText();
+void LoadAndSave(benchmark::State& state, Store& store, const std::string& folder,
+                 const std::string& text) {
     const std::string path = folder + "/Tarvoline.ini";
     store.replace(path, text);
     test::FolderSettingsLocation location(folder);
@@ -148,23 +158,35 @@ void LoadAndSaveSettingsFile(benchmark::State& state) {
     const test::TempFolder folder;
     PosixFileCalls calls;
     PosixTextFileStore store(calls);
-    LoadAndSave(state, store, folder.path());
+    LoadAndSave(state, store, folder.path(), FullSettingsText());
 }
 BENCHMARK(LoadAndSaveSettingsFile)->Unit(benchmark::kMicrosecond);
 
+void LoadAndSaveForeignSections(benchmark::State& state) {
+    const test::TempFolder folder;
+    PosixFileCalls calls;
+    PosixTextFileStore store(calls);
+    LoadAndSave(state, store, folder.path(), ForeignSectionsText());
+}
+BENCHMARK(LoadAndSaveForeignSections)->Unit(benchmark::kMillisecond);
+
 // The reference for the flushed save: the same file read whole and replaced with the same bytes
 // through a new file, flushed and renamed over it, with no settings code at all.
-void BareFileReplace(benchmark::State& state) {
+void BareReplace(benchmark::State& state, const std::string& text) {
     const test::TempFolder folder;
-    const std::string text = FullSettingsText();
     const std::string path = (folder.path() / "Tarvoline.ini").string();
     const std::string temporary = path + ".tmp";
     std::ofstream(path, std::ios::binary) << text;
-    std::string contents(4096, '\0');
+    std::string contents(text.size() + 1, '\0');
     for (auto _ : state) {
         const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        benchmark::DoNotOptimize(::read(in, contents.data(), contents.size()));
+        std::size_t used = 0;
+        ssize_t count = 0;
+        while ((count = ::read(in, contents.data() + used, contents.size() - used)) > 0) {
+            used += static_cast<std::size_t>(count);
+        }
         ::close(in);
+        benchmark::DoNotOptimize(used);
         const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (out < 0 ||
             ::write(out, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
@@ -175,11 +197,20 @@ void BareFileReplace(benchmark::State& state) {
         }
     }
 }
+
+void BareFileReplace(benchmark::State& state) {
+    BareReplace(state, FullSettingsText());
+}
 BENCHMARK(BareFileReplace)->Unit(benchmark::kMicrosecond);
+
+void BareFileReplaceForeignSections(benchmark::State& state) {
+    BareReplace(state, ForeignSectionsText());
+}
+BENCHMARK(BareFileReplaceForeignSections)->Unit(benchmark::kMillisecond);
 
 void LoadAndSaveSettingsInMemory(benchmark::State& state) {
     test::MemoryTextFileStore store;
-    LoadAndSave(state, store, "/s");
+    LoadAndSave(state, store, "/s", FullSettingsText());
 }
 BENCHMARK(LoadAndSaveSettingsInMemory)->Unit(benchmark::kMicrosecond);
 

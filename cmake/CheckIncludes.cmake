@@ -2,8 +2,8 @@
 #
 #   cmake -DROOT=<source tree> -DLAYERS=<docs/layers.txt> -P cmake/CheckIncludes.cmake
 #
-# Only quoted includes of the tree's own files are checked; system and library headers are
-# included with angle brackets.
+# Every include that names one of the tree's own files is checked, in quotes or in angle
+# brackets; library headers are left alone.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -68,15 +68,19 @@ foreach(source IN LISTS sources)
     if("*" IN_LIST allowed)
         continue()
     endif()
-    file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS includes)
-        string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
+        string(REGEX MATCH "[\"<]([^\">]+)[\">]" _ "${line}")
         set(included "${CMAKE_MATCH_1}")
-        # A name without a folder is the includer's neighbour.
+        # A name without a folder is the includer's neighbour, or a system header.
         if(NOT included MATCHES "/")
             continue()
         endif()
         place_of("${included}" target)
+        # Angle brackets name library headers, unless they name one of the tree's own files.
+        if(line MATCHES "include[ \t]*<" AND target STREQUAL "")
+            continue()
+        endif()
         if(target STREQUAL place OR (NOT target STREQUAL "" AND target IN_LIST allowed))
             continue()
         endif()

@@ -2,7 +2,8 @@
 # Builds in Release (build-bench/), installs that build into a private prefix, and measures the
 # program as a user runs it against bare references, the two alternating run by run: the
 # window's start-up on the offscreen platform and under Xvfb (against a plain Qt window with the
-# same widgets), `tarvoline create` of one folder and of 999 numbered ones (against C programs
+# same widgets), the native Windows program's start-up under Wine (against a bare Win32 window
+# with the same controls) and its size, `tarvoline create` of one folder and of 999 numbered ones (against C programs
 # that make the same folders and print their paths), the system calls of a numbered run into a
 # pipe, the folder picker on a folder of 100,000 subfolders, the drive list with 30,000 mounts,
 # and the core's Google Benchmark timings, the settings among them. Prints one table; exits with
@@ -15,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh strace xvfb xauth
+scripts/install-deps.sh strace xvfb xauth g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
 build="build-bench"
 runs=${BENCH_RUNS:-101}
 warmup=${BENCH_WARMUP:-3}
@@ -81,6 +82,52 @@ paired env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten 
     --figure "start-up, Xvfb" --time-goal 1.10 --rss-goal 1.10 \
     -- "$bin/first-paint/tarvoline" -- "$bin/bare_window"
 
+echo "Start-up, Wine ..."
+# The native Windows program and a bare Win32 window with the same controls, cross-built in
+# Release, each quitting on its first paint, under the same Wine on the same Xvfb, with one
+# wineserver kept for all runs. The prefix is unmanaged (no window manager waits at the end) and
+# shows the window's fonts in the IPA fonts.
+windows_build=$PWD/build-bench-windows
+cmake -S . -B "$windows_build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DTARVOLINE_WITH_QT=OFF -DTARVOLINE_TESTS=OFF -DTARVOLINE_BENCH=ON \
+    >/dev/null
+if ! cmake --build "$windows_build" -j "${JOBS:-$(nproc)}" --target tarvoline tarvoline_first_paint \
+    bare_win32_window >"$windows_build/build.log" 2>&1; then
+    cat "$windows_build/build.log" >&2
+    exit 2
+fi
+first_paint=$windows_build/bench/windows/first-paint/tarvoline.exe
+cp bench/full-settings.ini "$(dirname "$first_paint")/Tarvoline.ini"
+export WINEPREFIX=$windows_build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver -w
+fi
+LC_ALL=C.UTF-8 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+for font in "ＭＳ ゴシック=IPAGothic" "ＭＳ Ｐゴシック=IPAPGothic"; do
+    LC_ALL=C.UTF-8 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%=*}" \
+        /d "${font#*=}" /f >/dev/null 2>&1
+done
+bare_win32=$windows_build/bench/windows/bare_win32_window.exe
+# A display of its own, and Wine's session (its services and desktop process, which stay as long
+# as the wineserver) started before the runs, outside the output the figure is read from.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 30 display <"$scratch/display"
+export DISPLAY=":$display"
+wineserver -p
+wine "$bare_win32" </dev/null >/dev/null 2>&1
+paired -- --figure "start-up, Wine" --time-goal 1.10 -- wine "$first_paint" -- wine "$bare_win32"
+wineserver -k
+kill "$xvfb_pid"
+unset DISPLAY
+size_kb=$(($(stat -c %s "$windows_build/tarvoline.exe") / 1024))
+size_met=$([ "$size_kb" -le 3072 ] && echo met || echo MISS)
+[ "$size_met" = MISS ] && missed=1
+rows+=("$(printf '| %-34s | %9d KB | %12s | %5s | %-7s | %-4s |' "tarvoline.exe size" \
+    "$size_kb" - - "<= 3 MB" "$size_met")")
+
 # The names the saved settings give today, without and with a number, for the C references
 # (a name holds no "%", so it stands for itself as their strftime format).
 mkdir -p "$scratch/folders/names"
@@ -106,7 +153,7 @@ calls_total() {
     local trace=$1
     shift
     strace -f -c -o "$trace" "$@" | cat >/dev/null
-    awk '$NF == "total" { print $3 }' "$trace"
+    awk '$NF == "total" { print $4 }' "$trace"
 }
 mkdir -p "$scratch/folders/ours" "$scratch/folders/reference"
 ours_calls=$(calls_total "$scratch/ours.strace" "$tarvoline" create --numbers 1-999 \
@@ -133,6 +180,20 @@ rm -rf "$scratch/picker"
 echo "Drive list, 30,000 mounts ..."
 mkdir -p "$scratch/mounts"
 measured "$bin/drives_at_scale" --runs "$runs" "$scratch/mounts"
+
+echo "Settings at scale ..."
+# One start's load and one end's save, as whole processes, against reading the same bytes and
+# replacing the file with them: a file of 100,000 one-key sections that other tools added, and
+# one of 10 MiB of blank lines, for time and peak memory.
+"$bin/settings_scale" make "$scratch/sections.ini" sections 100000
+paired -- --figure "settings, 100,000 sections" --time-goal 3.00 \
+    -- "$bin/settings_scale" load-save "$scratch/sections.ini" \
+    -- "$bin/settings_scale" bare "$scratch/sections.ini"
+"$bin/settings_scale" make "$scratch/blank.ini" blank 10
+paired -- --figure "settings, 10 MiB" --time-goal 3.00 --rss-goal 4.00 \
+    -- "$bin/settings_scale" load-save "$scratch/blank.ini" \
+    -- "$bin/settings_scale" bare "$scratch/blank.ini"
+rm -f "$scratch/sections.ini" "$scratch/blank.ini"
 
 echo "Core benchmarks ..."
 "$bin/core_benchmarks" --benchmark_repetitions=11 --benchmark_out="$scratch/core.csv" \

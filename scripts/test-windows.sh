@@ -11,8 +11,9 @@ cd "$(dirname "$0")/.."
 source scripts/ctest-tally.sh
 
 # Debian 12's wine64 runs 64-bit programs on its own: no i386 architecture is needed. The
-# locales package brings the ja_JP source that the Japanese run's locale is made from.
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb
+# locales package brings the ja_JP source that the Japanese run's locale is made from; fonts-wine
+# the symbols of the window frames that Wine draws itself.
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb fonts-wine
 jobs=${JOBS:-$(nproc)}
 root="$PWD/build-windows"
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"

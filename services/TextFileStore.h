@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,14 +10,19 @@ namespace tarvoline {
 // Whole files as bytes: read at once, replaced at once.
 class TextFileStore {
   public:
+    // Larger than any settings file grows; a larger file is no file of ours and is not read.
+    static constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
+
     virtual ~TextFileStore() = default;
 
     // Every byte of the file; nothing when there is no file at path (nor the folder it would be
-    // in). Any other trouble, a folder at path among them, throws Failure.
+    // in). Anything that is not a regular file (a folder, a FIFO, a device), a file larger than
+    // kLargestFile and any other trouble throw Failure, without waiting for a writer or a device.
     virtual std::optional<std::string> read(const std::string& path) = 0;
     // Puts contents in place of the file at path, or creates it, in one atomic step: afterwards
     // the file is either the old one or the new one, byte for byte, even after a crash or a full
-    // disk. Throws Failure when it could not be done; the old file is then untouched.
+    // disk. Throws Failure when it could not be done, or when the old file is one the user may not
+    // write (made read-only to keep it as it is); the old file is then untouched.
     virtual void replace(const std::string& path, std::string_view contents) = 0;
 };
 

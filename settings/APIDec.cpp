@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/Failure.h"
+#include "services/CodePage.h"
 #include "settings/CharacterCut.h"
 
 namespace tarvoline {
@@ -51,6 +52,16 @@ int ParseLeadingNumber(std::string_view text) {
 
 }  // namespace
 
+// The calls take and give texts in the system's code page; a Unicode file's document holds UTF-8.
+std::string PrivateProfile::CachedFile::toDocument(std::string_view text) const {
+    return encoding == ProfileEncoding::SystemCodePage ? std::string(text)
+                                                       : FromSystemCodePage(text);
+}
+
+std::string PrivateProfile::CachedFile::fromDocument(std::string text) const {
+    return encoding == ProfileEncoding::SystemCodePage ? text : ToSystemCodePage(text);
+}
+
 PrivateProfile::CachedFile& PrivateProfile::cached(const std::string& path) {
     const auto found = files_.find(path);
     if (found != files_.end()) {
@@ -58,8 +69,10 @@ PrivateProfile::CachedFile& PrivateProfile::cached(const std::string& path) {
     }
     CachedFile file;
     try {
-        if (const auto contents = store_.read(path)) {
-            file.document = ProfileDocument(*contents);
+        if (auto contents = store_.read(path)) {
+            DecodedProfile decoded = DecodeProfile(std::move(*contents));
+            file.encoding = decoded.encoding;
+            file.document = ProfileDocument(std::move(decoded.text));
         }
     } catch (const Failure&) {
         file.readable = false;
@@ -79,8 +92,9 @@ std::uint32_t PrivateProfile::GetPrivateProfileStringA(const char* section, cons
         text.erase(text.find_last_not_of(' ') + 1);
     }
     if (section != nullptr && key != nullptr && path != nullptr) {
-        if (auto value = cached(path).document.value(section, key)) {
-            text = std::move(*value);
+        const CachedFile& file = cached(path);
+        if (auto value = file.document.value(file.toDocument(section), file.toDocument(key))) {
+            text = file.fromDocument(std::move(*value));
         }
     }
     const std::size_t length = CutLength(text, size - 1);
@@ -94,7 +108,8 @@ int PrivateProfile::GetPrivateProfileIntA(const char* section, const char* key, 
     if (section == nullptr || key == nullptr || path == nullptr) {
         return defaultValue;
     }
-    const auto value = cached(path).document.value(section, key);
+    const CachedFile& file = cached(path);
+    const auto value = file.document.value(file.toDocument(section), file.toDocument(key));
     if (!value || value->empty()) {
         return defaultValue;
     }
@@ -118,14 +133,16 @@ bool PrivateProfile::WritePrivateProfileStringA(const char* section, const char*
     if (!file.readable) {
         return false;
     }
+    const std::string sectionName = file.toDocument(section);
     if (key == nullptr) {
-        file.document.removeSection(section);
+        file.document.removeSection(sectionName);
     } else if (value == nullptr) {
-        file.document.removeKey(section, key);
+        file.document.removeKey(sectionName, file.toDocument(key));
     } else {
         const std::string_view text(value);
-        file.document.setValue(
-            section, key, ProfileDocument::storedForm(text.substr(0, text.find_first_of("\r\n"))));
+        file.document.setValue(sectionName, file.toDocument(key),
+                               ProfileDocument::storedForm(
+                                   file.toDocument(text.substr(0, text.find_first_of("\r\n")))));
     }
     return true;
 }
@@ -143,7 +160,7 @@ bool PrivateProfile::flush(const char* path) {
         return false;
     }
     try {
-        store_.replace(path, file.document.text());
+        store_.replace(path, EncodeProfile(file.document.text(), file.encoding));
     } catch (const Failure&) {
         return false;
     }

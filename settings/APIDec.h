@@ -6,6 +6,7 @@
 
 #include "services/TextFileStore.h"
 #include "settings/ProfileDocument.h"
+#include "settings/ProfileEncoding.h"
 
 namespace tarvoline {
 
@@ -23,7 +24,10 @@ namespace tarvoline {
 // changes only that copy in memory. Writes reach the disk only when the three-null call commits
 // them: the file is then replaced once, atomically (see TextFileStore), and is either the old
 // file or the new one. How names, values, line breaks and quotes are read, and where written
-// lines go, is ProfileDocument's. Texts are UTF-8; byte limits never split a character.
+// lines go, is ProfileDocument's. Texts are in the system's code page; byte limits never split a
+// character. A file that starts with a byte-order mark is Unicode (UTF-8, or UTF-16 in either
+// byte order), as the Windows calls read it: the mark is not part of the first line, and the file
+// is written back in its own encoding with its mark.
 //
 // A file that exists but cannot be read gives every default, and nothing is ever written over
 // it, so the settings in it are not lost for a run that could not see them.
@@ -66,7 +70,11 @@ class PrivateProfile final {
 
   private:
     struct CachedFile {
+        std::string toDocument(std::string_view text) const;
+        std::string fromDocument(std::string text) const;
+
         ProfileDocument document;
+        ProfileEncoding encoding = ProfileEncoding::SystemCodePage;
         bool readable = true;
         bool written = false;
     };

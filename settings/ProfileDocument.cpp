@@ -1,5 +1,7 @@
 #include "settings/ProfileDocument.h"
 
+#include <algorithm>
+
 namespace tarvoline {
 
 namespace {
@@ -33,20 +35,40 @@ bool SameName(std::string_view stored, std::string_view wanted) {
     return true;
 }
 
+// Equal for every two names that SameName takes for one (FNV-1a of the folded name).
+std::uint32_t NameHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : TrimBlanks(name)) {
+        hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 16777619u;
+    }
+    return hash;
+}
+
+// The line's first character that is no blank, or 0 for a blank line. A plain loop, like
+// NextLine's: it runs for every line of the file.
+char FirstNonBlank(std::string_view line) {
+    for (const char c : line) {
+        if (c != ' ' && c != '\t') {
+            return c;
+        }
+    }
+    return 0;
+}
+
 // The name between "[" and "]" (or the end of the line) when the line is a section header.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = TrimBlanks(line);
-    if (line.empty() || line.front() != '[') {
+    if (FirstNonBlank(line) != '[') {
         return std::nullopt;
     }
+    line = TrimBlanks(line);
     line.remove_prefix(1);
     return line.substr(0, line.find(']'));
 }
 
 // Where the "=" of a key line is; nothing for headers, comments and lines without one.
 std::optional<std::size_t> EqualsSign(std::string_view line) {
-    const std::string_view trimmed = TrimBlanks(line);
-    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') {
+    const char first = FirstNonBlank(line);
+    if (first == 0 || first == ';' || first == '[') {
         return std::nullopt;
     }
     const auto equals = line.find('=');
@@ -54,6 +76,11 @@ std::optional<std::size_t> EqualsSign(std::string_view line) {
         return std::nullopt;
     }
     return equals;
+}
+
+bool IsKeyLine(std::string_view line, std::string_view key) {
+    const auto equals = EqualsSign(line);
+    return equals && SameName(line.substr(0, *equals), key);
 }
 
 std::string_view StripQuotes(std::string_view value) {
@@ -64,49 +91,156 @@ std::string_view StripQuotes(std::string_view value) {
     return value;
 }
 
+std::string ValueOf(std::string_view line) {
+    return std::string(StripQuotes(TrimBlanks(line.substr(*EqualsSign(line) + 1))));
+}
+
+struct TextLine {
+    std::string_view text;
+    std::string_view lineBreak;
+};
+
+// The line that starts at `at`; `at` moves on to the start of the next one. A plain loop: a file
+// of millions of short lines spends its time here.
+TextLine NextLine(std::string_view text, std::size_t& at) {
+    const char* const begin = text.data() + at;
+    const char* const last = text.data() + text.size();
+    const char* end = begin;
+    while (end != last && *end != '\r' && *end != '\n') {
+        ++end;
+    }
+    const std::size_t length = static_cast<std::size_t>(end - begin);
+    std::size_t breakLength = 0;
+    if (end != last) {
+        breakLength = *end == '\r' && end + 1 != last && end[1] == '\n' ? 2 : 1;
+    }
+    const TextLine line{text.substr(at, length), text.substr(at + length, breakLength)};
+    at += length + breakLength;
+    return line;
+}
+
+// The length of the line break at `at` when the line there is empty, else 0: the quick way past
+// the blank lines that may fill a file.
+std::size_t EmptyLineBreak(std::string_view text, std::size_t at) {
+    if (text[at] == '\n') {
+        return 1;
+    }
+    if (text[at] != '\r') {
+        return 0;
+    }
+    return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
 }  // namespace
 
-ProfileDocument::ProfileDocument(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines_.push_back({std::string(text.substr(start)), ""});
-            break;
-        }
-        const std::size_t breakLength = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-        lines_.push_back({std::string(text.substr(start, end - start)),
-                          std::string(text.substr(end, breakLength))});
-        start = end + breakLength;
-    }
-    if (!lines_.empty() && !lines_.front().lineBreak.empty()) {
-        newLineBreak_ = lines_.front().lineBreak;
-    }
-}
-
-std::optional<ProfileDocument::SectionRange> ProfileDocument::findSection(
-    std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i].text);
-        if (!name || !SameName(*name, section)) {
+ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) {
+    std::size_t at = 0;
+    while (at < text_.size()) {
+        const std::size_t offset = at;
+        if (const std::size_t breakLength = EmptyLineBreak(text_, at); breakLength > 0 && at > 0) {
+            at += breakLength;
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < lines_.size() && !SectionName(lines_[end].text)) {
-            ++end;
+        const TextLine line = NextLine(text_, at);
+        if (offset == 0 && !line.lineBreak.empty()) {
+            newLineBreak_ = line.lineBreak;
         }
-        return SectionRange{i, end};
+        if (const auto name = SectionName(line.text)) {
+            headers_.push_back({NameHash(*name), offset});
+        }
     }
-    return std::nullopt;
+    // Stable, so that sections of one name stay in the file's order and the first one wins.
+    std::stable_sort(headers_.begin(), headers_.end(),
+                     [](const Header& a, const Header& b) { return a.nameHash < b.nameHash; });
 }
 
-std::optional<std::size_t> ProfileDocument::findKey(const SectionRange& range,
-                                                    std::string_view key) const {
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        const std::string_view line = lines_[i].text;
-        const auto equals = EqualsSign(line);
-        if (equals && SameName(line.substr(0, *equals), key)) {
-            return i;
+ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
+    const auto known = sections_.find(offset);
+    if (known != sections_.end()) {
+        return known->second;
+    }
+    Section section;
+    section.begin = offset;
+    std::size_t at = offset;
+    NextLine(text_, at);
+    section.insertAt = at;
+    while (at < text_.size()) {
+        if (const std::size_t breakLength = EmptyLineBreak(text_, at); breakLength > 0) {
+            at += breakLength;
+            continue;
+        }
+        const std::size_t start = at;
+        const std::string_view line = NextLine(text_, at).text;
+        if (SectionName(line)) {
+            at = start;
+            break;
+        }
+        if (const auto equals = EqualsSign(line)) {
+            section.keys.push_back({NameHash(line.substr(0, *equals)), start});
+            section.insertAt = at;
+        }
+    }
+    section.end = at;
+    // Stable, so that keys of one name stay in the file's order and the first one wins.
+    std::stable_sort(section.keys.begin(), section.keys.end(),
+                     [](const KeyLine& a, const KeyLine& b) { return a.nameHash < b.nameHash; });
+    return sections_.emplace(offset, std::move(section)).first->second;
+}
+
+ProfileDocument::Section* ProfileDocument::find(std::string_view section) const {
+    const std::uint32_t hash = NameHash(section);
+    auto header = std::lower_bound(
+        headers_.begin(), headers_.end(), hash,
+        [](const Header& entry, std::uint32_t wanted) { return entry.nameHash < wanted; });
+    for (; header != headers_.end() && header->nameHash == hash; ++header) {
+        std::size_t at = header->offset;
+        if (!SameName(*SectionName(NextLine(text_, at).text), section)) {
+            continue;
+        }
+        Section& found = indexed(header->offset);
+        if (!found.removed) {
+            return &found;
+        }
+    }
+    for (Section& added : addedSections_) {
+        if (!added.removed && SameName(*SectionName(added.addedHeader), section)) {
+            return &added;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view ProfileDocument::lineText(const Section& section, const FoundKey& key) const {
+    if (key.added != nullptr) {
+        return *key.added;
+    }
+    const auto changed = section.changedLines.find(key.offset);
+    if (changed != section.changedLines.end()) {
+        return *changed->second;
+    }
+    std::size_t at = key.offset;
+    return NextLine(text_, at).text;
+}
+
+std::optional<ProfileDocument::FoundKey> ProfileDocument::findKey(Section& section,
+                                                                  std::string_view key) const {
+    const std::uint32_t hash = NameHash(key);
+    auto line = std::lower_bound(
+        section.keys.begin(), section.keys.end(), hash,
+        [](const KeyLine& entry, std::uint32_t wanted) { return entry.nameHash < wanted; });
+    for (; line != section.keys.end() && line->nameHash == hash; ++line) {
+        const auto changed = section.changedLines.find(line->offset);
+        if (changed != section.changedLines.end() && !changed->second) {
+            continue;
+        }
+        const FoundKey found{line->offset, nullptr};
+        if (IsKeyLine(lineText(section, found), key)) {
+            return found;
+        }
+    }
+    for (std::string& added : section.added) {
+        if (IsKeyLine(added, key)) {
+            return FoundKey{0, &added};
         }
     }
     return std::nullopt;
@@ -114,65 +248,62 @@ std::optional<std::size_t> ProfileDocument::findKey(const SectionRange& range,
 
 std::optional<std::string> ProfileDocument::value(std::string_view section,
                                                   std::string_view key) const {
-    const auto range = findSection(section);
-    if (!range) {
+    Section* found = find(section);
+    if (found == nullptr) {
         return std::nullopt;
     }
-    const auto line = findKey(*range, key);
+    const auto line = findKey(*found, key);
     if (!line) {
         return std::nullopt;
     }
-    const std::string_view text = lines_[*line].text;
-    return std::string(StripQuotes(TrimBlanks(text.substr(*EqualsSign(text) + 1))));
-}
-
-void ProfileDocument::insertLine(std::size_t at, std::string text) {
-    // The line before the new one may be a last line without a break.
-    if (at > 0 && lines_[at - 1].lineBreak.empty()) {
-        lines_[at - 1].lineBreak = newLineBreak_;
-    }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                  Line{std::move(text), newLineBreak_});
+    return ValueOf(lineText(*found, *line));
 }
 
 void ProfileDocument::setValue(std::string_view section, std::string_view key,
                                std::string_view value) {
-    const auto range = findSection(section);
-    if (!range) {
-        insertLine(lines_.size(), "[" + std::string(section) + "]");
-        insertLine(lines_.size(), std::string(key) + "=" + std::string(value));
+    Section* found = find(section);
+    if (found == nullptr) {
+        Section added;
+        added.addedHeader = "[" + std::string(section) + "]";
+        added.added.push_back(std::string(key) + "=" + std::string(value));
+        addedSections_.push_back(std::move(added));
         return;
     }
-    if (const auto line = findKey(*range, key)) {
-        std::string& text = lines_[*line].text;
-        const auto valueStart = text.find_first_not_of(kBlanks, *EqualsSign(text) + 1);
-        text.replace(valueStart == std::string::npos ? text.size() : valueStart, std::string::npos,
-                     value);
+    const auto line = findKey(*found, key);
+    if (!line) {
+        found->added.push_back(std::string(key) + "=" + std::string(value));
         return;
     }
-    std::size_t after = range->header;
-    for (std::size_t i = range->header + 1; i < range->end; ++i) {
-        if (EqualsSign(lines_[i].text)) {
-            after = i;
-        }
+    std::string text(lineText(*found, *line));
+    const auto valueStart = text.find_first_not_of(kBlanks, *EqualsSign(text) + 1);
+    text.replace(valueStart == std::string::npos ? text.size() : valueStart, std::string::npos,
+                 value);
+    if (line->added != nullptr) {
+        *line->added = std::move(text);
+    } else {
+        found->changedLines[line->offset] = std::move(text);
     }
-    insertLine(after + 1, std::string(key) + "=" + std::string(value));
 }
 
 void ProfileDocument::removeKey(std::string_view section, std::string_view key) {
-    const auto range = findSection(section);
-    if (!range) {
+    Section* found = find(section);
+    if (found == nullptr) {
         return;
     }
-    if (const auto line = findKey(*range, key)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+    const auto line = findKey(*found, key);
+    if (!line) {
+        return;
+    }
+    if (line->added != nullptr) {
+        found->added.erase(found->added.begin() + (line->added - found->added.data()));
+    } else {
+        found->changedLines[line->offset] = std::nullopt;
     }
 }
 
 void ProfileDocument::removeSection(std::string_view section) {
-    if (const auto range = findSection(section)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
-                     lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+    if (Section* found = find(section)) {
+        found->removed = true;
     }
 }
 
@@ -183,13 +314,50 @@ std::string ProfileDocument::storedForm(std::string_view value) {
     return "\"" + std::string(value) + "\"";
 }
 
-std::string ProfileDocument::text() const {
-    std::string text;
-    for (const Line& line : lines_) {
-        text += line.text;
-        text += line.lineBreak;
+void ProfileDocument::appendAdded(std::string& out, const std::vector<std::string>& lines) const {
+    for (const std::string& line : lines) {
+        // The line before the new one may be a last line without a break.
+        if (!out.empty() && out.back() != '\n' && out.back() != '\r') {
+            out += newLineBreak_;
+        }
+        out += line;
+        out += newLineBreak_;
     }
-    return text;
+}
+
+std::string ProfileDocument::text() const {
+    std::string out;
+    out.reserve(text_.size());
+    std::size_t at = 0;
+    for (const auto& [offset, section] : sections_) {
+        out.append(text_, at, offset - at);
+        if (section.removed) {
+            at = section.end;
+            continue;
+        }
+        at = offset;
+        for (const auto& [lineOffset, changed] : section.changedLines) {
+            out.append(text_, at, lineOffset - at);
+            at = lineOffset;
+            const TextLine line = NextLine(text_, at);
+            if (changed) {
+                out += *changed;
+                out += line.lineBreak;
+            }
+        }
+        out.append(text_, at, section.insertAt - at);
+        at = section.insertAt;
+        appendAdded(out, section.added);
+    }
+    out.append(text_, at);
+    for (const Section& section : addedSections_) {
+        if (section.removed) {
+            continue;
+        }
+        appendAdded(out, {section.addedHeader});
+        appendAdded(out, section.added);
+    }
+    return out;
 }
 
 }  // namespace tarvoline

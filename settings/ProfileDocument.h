@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,19 +11,24 @@
 
 namespace tarvoline {
 
-// An initialization file held in memory as its lines, each with the line break it had, so that
-// writing a value changes that one line and hands every other byte of the file back unchanged.
+// An initialization file held in memory as the file's own text, so that writing a value changes
+// that one line and hands every other byte of the file back unchanged.
 //
 // Reading follows Windows: a line ends at CR, LF or CRLF; a line starting with "[" names a
 // section (up to "]"); in a section, a line with "=" is a key; a line starting with ";" is a
 // comment. Names are compared without regard to ASCII case and to the spaces and tabs around
 // them. A value loses the spaces and tabs around it and then one pair of matching quotes. Only
 // the first section of a name is consulted, and in it the first key of a name.
+//
+// The sections are found through an index of their headers made in one pass, and a section's
+// keys through an index of its key lines made when it is first looked into, so a look-up costs
+// the same however many lines and sections the file holds. Changes are kept beside the text as
+// replaced or removed lines and added lines; the text itself is never copied until it is written.
 class ProfileDocument final {
   public:
     // The empty document of a file that does not exist yet; lines added to it end in CRLF.
     ProfileDocument() = default;
-    explicit ProfileDocument(std::string_view text);
+    explicit ProfileDocument(std::string text);
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
@@ -43,20 +51,46 @@ class ProfileDocument final {
     static std::string storedForm(std::string_view value);
 
   private:
-    struct Line {
-        std::string text;
-        std::string lineBreak;
+    struct KeyLine {
+        std::uint32_t nameHash;
+        std::size_t offset;
     };
-    struct SectionRange {
-        std::size_t header;
-        std::size_t end;
+    // A section that was looked into: where it is in the text (nothing for one added at the end of
+    // the file), its key lines by name hash then by place, and its changes.
+    struct Section {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        // Just after the last key line, or after the header: where added keys go.
+        std::size_t insertAt = 0;
+        std::vector<KeyLine> keys;
+        // By the line's offset: its new text without the line break, or nothing once removed.
+        std::map<std::size_t, std::optional<std::string>> changedLines;
+        std::vector<std::string> added;  // lines without their line break
+        std::string addedHeader;
+        bool removed = false;
+    };
+    struct Header {
+        std::uint32_t nameHash;
+        std::size_t offset;
+    };
+    // A key found in a section: a line of the text at offset, or an added line.
+    struct FoundKey {
+        std::size_t offset = 0;
+        std::string* added = nullptr;
     };
 
-    std::optional<SectionRange> findSection(std::string_view section) const;
-    std::optional<std::size_t> findKey(const SectionRange& range, std::string_view key) const;
-    void insertLine(std::size_t at, std::string text);
+    Section* find(std::string_view section) const;
+    Section& indexed(std::size_t offset) const;
+    std::optional<FoundKey> findKey(Section& section, std::string_view key) const;
+    std::string_view lineText(const Section& section, const FoundKey& key) const;
+    void appendAdded(std::string& out, const std::vector<std::string>& lines) const;
 
-    std::vector<Line> lines_;
+    std::string text_;
+    std::vector<Header> headers_;  // by name hash, then by place in the text
+    // Sections of text_ looked into so far, by their header's offset; filled by look-ups too.
+    mutable std::map<std::size_t, Section> sections_;
+    // Sections added at the end; a deque keeps them in place as more are added.
+    mutable std::deque<Section> addedSections_;
     std::string newLineBreak_ = "\r\n";
 };
 

@@ -1,6 +1,6 @@
 #include "settings/editIni.h"
 
-#include <array>
+#include <climits>
 #include <cstring>
 
 #include "base/PathSeparator.h"
@@ -13,7 +13,13 @@ namespace tarvoline {
 namespace {
 
 constexpr int kShortValue = 6;  // "False" and its terminating NUL
-constexpr int kPathValue = 255;
+// A path as long as the system allows comes back whole: a cut path would name another folder.
+#ifdef _WIN32
+// The long-path limit of 32767 UTF-16 units, each at most three bytes in any ANSI code page.
+constexpr int kPathValue = 32767 * 3 + 1;
+#else
+constexpr int kPathValue = PATH_MAX;
+#endif
 
 std::string Numbered(const char* base, int number) {
     return base + std::to_string(number);
@@ -47,7 +53,7 @@ StoredSettings EditIni::LoadSettings(const std::string& fileName) {
     StoredSettings stored;
     const std::string path = GetIniPath(fileName);
     const auto readText = [&](const std::string& section, const std::string& key, int size) {
-        std::array<char, kPathValue> buffer{};
+        std::string buffer(static_cast<std::size_t>(size), '\0');
         const auto count =
             profile_.GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
                                               static_cast<std::uint32_t>(size), path.c_str());

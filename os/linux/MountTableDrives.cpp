@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/Failure.h"
@@ -24,9 +28,9 @@ const std::set<std::string, std::less<>> kPseudoTypes{
     "mqueue",     "nsfs",        "proc",     "pstore",   "ramfs",   "rpc_pipefs",
     "securityfs", "selinuxfs",   "sysfs",    "tmpfs",    "tracefs"};
 
-bool IsMediaFolder(const std::string& folder) {
+bool IsMediaFolder(std::string_view folder) {
     const auto under = [&folder](std::string_view prefix) {
-        return folder.compare(0, prefix.size(), prefix) == 0;
+        return folder.substr(0, prefix.size()) == prefix;
     };
     return folder == "/media" || folder == "/mnt" || under("/media/") || under("/mnt/") ||
            under("/run/media/");
@@ -36,7 +40,10 @@ bool IsOctalDigit(char c) {
     return c >= '0' && c <= '7';
 }
 
-std::string Unescaped(const std::string& field) {
+std::string Unescaped(std::string_view field) {
+    if (field.find('\\') == std::string_view::npos) {
+        return std::string(field);
+    }
     std::string text;
     for (std::size_t at = 0; at < field.size(); ++at) {
         if (field[at] == '\\' && at + 3 < field.size() && IsOctalDigit(field[at + 1]) &&
@@ -50,6 +57,31 @@ std::string Unescaped(const std::string& field) {
     }
     return text;
 }
+
+// A folder as the kernel writes it in the mount table: absolute and already normal (no empty,
+// "." or ".." step, no trailing separator). Telling that by a glance saves taking the path
+// apart on hosts with thousands of mounts; anything else goes the long way.
+bool IsPlainAbsolute(std::string_view folder) {
+    if (folder.empty() || folder.front() != '/') {
+        return false;
+    }
+    if (folder.size() == 1) {
+        return true;
+    }
+    if (folder.back() == '/') {
+        return false;
+    }
+    for (std::size_t at = 0; at != std::string_view::npos; at = folder.find('/', at + 1)) {
+        const std::string_view step = folder.substr(at + 1, folder.find('/', at + 1) - at - 1);
+        if (step.empty() || step == "." || step == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The blanks that separate the fields of a line, as a stream reading words skips them.
+constexpr std::string_view kBlanks = " \t\v\f\r";
 
 std::string ReadTable(const std::string& table) {
     std::ifstream file(table, std::ios::binary);
@@ -71,14 +103,24 @@ MountTableDrives::MountTableDrives(const ProcessFolders& process, std::string ho
     : process_(process), home_(std::move(home)), table_(std::move(table)) {}
 
 std::vector<MountTableDrives::Mount> MountTableDrives::parse(const std::string& text) {
+    // Split by hand: a string stream per line took most of the time on hosts with many mounts.
     std::vector<Mount> mounts;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        Mount mount;
-        if (fields >> mount.device >> mount.folder >> mount.type) {
-            mounts.push_back({Unescaped(mount.device), Unescaped(mount.folder), mount.type});
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        const std::size_t lineEnd = rest.find('\n');
+        const std::string_view line = rest.substr(0, lineEnd);
+        rest = lineEnd == std::string_view::npos ? std::string_view() : rest.substr(lineEnd + 1);
+        std::string_view fields[3];
+        std::size_t found = 0;
+        for (std::size_t at = line.find_first_not_of(kBlanks);
+             at != std::string_view::npos && found < std::size(fields);
+             at = line.find_first_not_of(kBlanks, at)) {
+            const std::size_t end = line.find_first_of(kBlanks, at);
+            fields[found++] = line.substr(at, end - at);
+            at = end;
+        }
+        if (found == std::size(fields)) {
+            mounts.push_back({Unescaped(fields[0]), Unescaped(fields[1]), std::string(fields[2])});
         }
     }
     return mounts;
@@ -86,39 +128,61 @@ std::vector<MountTableDrives::Mount> MountTableDrives::parse(const std::string& 
 
 std::vector<Drive> MountTableDrives::select(const std::vector<Mount>& mounts,
                                             const std::string& home) {
-    // A folder mounted again hides what was mounted there before: the last entry counts, in the
-    // place of that last entry. One look-up per mount keeps hosts with thousands of them fast.
-    std::vector<Mount> normal;
-    std::unordered_map<std::string, std::size_t> lastMount;
-    for (const Mount& mount : mounts) {
-        if (IsAbsolute(mount.folder)) {
-            normal.push_back({mount.device, NormalFolder(mount.folder), mount.type});
-            lastMount[normal.back().folder] = normal.size() - 1;
+    // Each absolute mount's folder, normal, and the last mount of each folder: a folder mounted
+    // again hides what was mounted there before, so the last entry counts, in the place of that
+    // last entry. One look-up per mount, and no copy of the table, keeps hosts with thousands
+    // of mounts fast.
+    std::deque<std::string> normalized;
+    std::vector<std::string_view> folders(mounts.size());
+    std::unordered_map<std::string_view, std::size_t> lastMount;
+    lastMount.reserve(mounts.size());
+    for (std::size_t at = 0; at < mounts.size(); ++at) {
+        const std::string& folder = mounts[at].folder;
+        if (IsPlainAbsolute(folder)) {
+            folders[at] = folder;
+        } else if (IsAbsolute(folder)) {
+            folders[at] = normalized.emplace_back(NormalFolder(folder));
+        } else {
+            continue;
         }
+        lastMount[folders[at]] = at;
     }
-    std::vector<Mount> visible;
-    for (std::size_t at = 0; at < normal.size(); ++at) {
-        if (lastMount[normal[at].folder] == at) {
-            visible.push_back(std::move(normal[at]));
-        }
-    }
-    std::vector<Drive> all;
-    for (const Mount& mount : visible) {
-        all.push_back({mount.folder, mount.folder});
-    }
-    const int homeAt = IsAbsolute(home) ? DriveHolding(all, NormalFolder(home)) : -1;
+    const auto shown = [&](std::size_t at) {
+        const auto last = lastMount.find(folders[at]);
+        return last != lastMount.end() && last->second == at;
+    };
 
-    std::vector<Drive> offered;
-    for (std::size_t at = 0; at < visible.size(); ++at) {
-        const Mount& mount = visible[at];
-        const bool media = IsMediaFolder(mount.folder) && !kPseudoTypes.contains(mount.type);
-        if (mount.folder != RootFolder() && (media || static_cast<int>(at) == homeAt)) {
-            offered.push_back(all[at]);
+    // The home's file system is the deepest mount on the way down to it.
+    std::size_t homeAt = mounts.size();
+    if (IsAbsolute(home)) {
+        for (const std::string& step : FolderChain(NormalFolder(home))) {
+            if (const auto found = lastMount.find(step); found != lastMount.end()) {
+                homeAt = found->second;
+            }
         }
     }
-    std::sort(offered.begin(), offered.end(),
-              [](const Drive& a, const Drive& b) { return NaturalLess(a.root, b.root); });
-    offered.insert(offered.begin(), Drive{RootFolder(), RootFolder()});
+
+    // The places are sorted, not the drives: moving their texts about took longer than
+    // comparing them.
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at < mounts.size(); ++at) {
+        if (folders[at].empty() || !shown(at) || folders[at] == RootFolder()) {
+            continue;
+        }
+        const bool media = IsMediaFolder(folders[at]) && !kPseudoTypes.contains(mounts[at].type);
+        if (media || at == homeAt) {
+            places.push_back(at);
+        }
+    }
+    std::sort(places.begin(), places.end(), [&folders](std::size_t a, std::size_t b) {
+        return NaturalLess(folders[a], folders[b]);
+    });
+    std::vector<Drive> offered;
+    offered.reserve(places.size() + 1);
+    offered.push_back(Drive{RootFolder(), RootFolder()});
+    for (const std::size_t at : places) {
+        offered.push_back(Drive{std::string(folders[at]), std::string(folders[at])});
+    }
     return offered;
 }
 

@@ -1,6 +1,7 @@
 #include "os/linux/PosixFileCalls.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,12 +20,36 @@ ssize_t PosixFileCalls::write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
 }
 
-int PosixFileCalls::stat(const char* path, struct stat* status) {
-    return ::stat(path, status);
+int PosixFileCalls::lstat(const char* path, struct stat* status) {
+    return ::lstat(path, status);
+}
+
+int PosixFileCalls::fstat(int fd, struct stat* status) {
+    return ::fstat(fd, status);
+}
+
+ssize_t PosixFileCalls::readlink(const char* path, char* buffer, std::size_t size) {
+    return ::readlink(path, buffer, size);
+}
+
+int PosixFileCalls::accessAsEffectiveUser(const char* path, int mode) {
+    return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
+int PosixFileCalls::fchown(int fd, uid_t owner, gid_t group) {
+    return ::fchown(fd, owner, group);
 }
 
 int PosixFileCalls::fchmod(int fd, mode_t mode) {
     return ::fchmod(fd, mode);
+}
+
+int PosixFileCalls::flock(int fd, int operation) {
+    return ::flock(fd, operation);
+}
+
+int PosixFileCalls::ftruncate(int fd, off_t length) {
+    return ::ftruncate(fd, length);
 }
 
 int PosixFileCalls::fsync(int fd) {

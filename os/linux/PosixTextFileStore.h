@@ -1,14 +1,31 @@
 #pragma once
 
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
 #include "os/linux/PosixFileCalls.h"
 #include "services/TextFileStore.h"
 
 namespace tarvoline {
 
-// Files on a POSIX file system. A replacement is written to a new temporary file in the same
-// folder, each write checked, synced to the disk, closed, and renamed over the old file: the
-// rename is the one atomic step, so a failure or a crash at any earlier point leaves the old file
-// as it was. The new file keeps the old one's permission bits.
+// Files on a POSIX file system. Reading opens without blocking and reads only a regular file.
+//
+// A replacement goes to the file a symbolic link at path finally names, so a linked settings file
+// stays linked. It is written to a new temporary file in that file's folder, each write checked,
+// synced to the disk, closed, and renamed over the old file: the rename is the one atomic step,
+// so a failure or a crash at any earlier point leaves the old file as it was. The new file keeps
+// the old one's owner, group and permission bits. A file without any write permission bit, or one
+// the effective user may not write, is never replaced.
+//
+// When no such replacement can be made beside the file (its folder takes no new files, or the
+// old owner cannot be given to a new file) but the file itself may be written, it is rewritten in
+// place and synced: the one case where a crash during the save can leave a mixed file.
+//
+// Temporary files are named ".<name>.<16 hex digits>.tmp" and locked while they are written; a
+// later save removes those of a killed save (unlocked and older than a minute), and those of the
+// earlier "<name>.<process>-<n>.tmp" pattern, from the folder.
 class PosixTextFileStore final : public TextFileStore {
   public:
     explicit PosixTextFileStore(PosixFileCalls& calls) : calls_(calls) {}
@@ -17,8 +34,18 @@ class PosixTextFileStore final : public TextFileStore {
     void replace(const std::string& path, std::string_view contents) override;
 
   private:
-    int openTemporary(const std::string& path, std::string& temporaryPath);
-    void writeAll(int fd, const std::string& temporaryPath, std::string_view contents);
+    struct Target {
+        std::string path;
+        std::optional<struct stat> status;
+    };
+
+    std::string readAll(int fd, const std::string& path, std::size_t expected);
+    Target finalTarget(const std::string& path);
+    void removeStaleTemporaries(const std::string& folder, const std::string& name);
+    int openTemporary(const std::string& folder, const std::string& name,
+                      std::string& temporaryPath);
+    void writeAll(int fd, const std::string& path, std::string_view contents);
+    void rewriteInPlace(const Target& target, std::string_view contents);
 
     PosixFileCalls& calls_;
 };

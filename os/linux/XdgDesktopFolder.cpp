@@ -1,10 +1,11 @@
 #include "os/linux/XdgDesktopFolder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "base/Failure.h"
 #include "os/linux/HomeFolder.h"
+#include "os/linux/PosixTextFileStore.h"
 
 namespace tarvoline {
 
@@ -77,16 +78,24 @@ std::optional<std::string> XdgDesktopFolder::parseUserDirs(const std::string& te
     return std::nullopt;
 }
 
+std::optional<std::string> XdgDesktopFolder::namedInUserDirs(const std::string& file) const {
+    // The settings' own reading: a FIFO or a device there must not hold up the desktop choice.
+    PosixFileCalls calls;
+    PosixTextFileStore store(calls);
+    try {
+        if (const auto text = store.read(file)) {
+            return parseUserDirs(*text, home_);
+        }
+    } catch (const Failure&) {
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> XdgDesktopFolder::locate() const {
     const std::string config = configFolder_.empty() ? home_ + "/.config" : configFolder_;
     if (!config.empty() && config.front() == '/') {
-        std::ifstream file(config + "/user-dirs.dirs", std::ios::binary);
-        if (file) {
-            std::ostringstream text;
-            text << file.rdbuf();
-            if (auto named = parseUserDirs(text.str(), home_)) {
-                return named;
-            }
+        if (auto named = namedInUserDirs(config + "/user-dirs.dirs")) {
+            return named;
         }
     }
     if (home_.empty()) {

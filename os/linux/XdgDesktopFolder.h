@@ -23,6 +23,9 @@ class XdgDesktopFolder final : public DesktopFolder {
                                                     const std::string& home);
 
   private:
+    // The desktop folder that the file names; nothing when it names none or cannot be read.
+    std::optional<std::string> namedInUserDirs(const std::string& file) const;
+
     std::string home_;
     std::string configFolder_;
 };

@@ -7,6 +7,18 @@ HANDLE Win32FileCalls::createFile(const wchar_t* path, DWORD access, DWORD share
     return ::CreateFileW(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+DWORD Win32FileCalls::getFileAttributes(const wchar_t* path) {
+    return ::GetFileAttributesW(path);
+}
+
+DWORD Win32FileCalls::getFileType(HANDLE file) {
+    return ::GetFileType(file);
+}
+
+BOOL Win32FileCalls::getFileSizeEx(HANDLE file, LARGE_INTEGER* size) {
+    return ::GetFileSizeEx(file, size);
+}
+
 BOOL Win32FileCalls::readFile(HANDLE file, void* buffer, DWORD size, DWORD* read) {
     return ::ReadFile(file, buffer, size, read, nullptr);
 }

@@ -12,6 +12,9 @@ class Win32FileCalls {
     virtual ~Win32FileCalls() = default;
 
     virtual HANDLE createFile(const wchar_t* path, DWORD access, DWORD share, DWORD disposition);
+    virtual DWORD getFileAttributes(const wchar_t* path);
+    virtual DWORD getFileType(HANDLE file);
+    virtual BOOL getFileSizeEx(HANDLE file, LARGE_INTEGER* size);
     virtual BOOL readFile(HANDLE file, void* buffer, DWORD size, DWORD* read);
     virtual BOOL writeFile(HANDLE file, const void* data, DWORD size, DWORD* written);
     virtual BOOL flushFileBuffers(HANDLE file);

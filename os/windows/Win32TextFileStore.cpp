@@ -1,8 +1,10 @@
 #include "os/windows/Win32TextFileStore.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 
+#include "base/TemporaryName.h"
 #include "os/windows/SystemFailure.h"
 #include "os/windows/WideText.h"
 
@@ -48,6 +50,19 @@ class TemporaryFile final {
     bool moved_ = false;
 };
 
+// Closes a handle that only reads.
+class OpenHandle final {
+  public:
+    OpenHandle(Win32FileCalls& calls, HANDLE handle) : calls_(calls), handle_(handle) {}
+    ~OpenHandle() { calls_.closeHandle(handle_); }
+    OpenHandle(const OpenHandle&) = delete;
+    OpenHandle& operator=(const OpenHandle&) = delete;
+
+  private:
+    Win32FileCalls& calls_;
+    HANDLE handle_;
+};
+
 }  // namespace
 
 std::optional<std::string> Win32TextFileStore::read(const std::string& path) {
@@ -62,29 +77,58 @@ std::optional<std::string> Win32TextFileStore::read(const std::string& path) {
         }
         Fail(wide, error);
     }
+    const OpenHandle open(calls_, file);
+    // A pipe or a device would keep a read waiting for its other end.
+    if (calls_.getFileType(file) != FILE_TYPE_DISK) {
+        throw Failure(path, "not a regular file");
+    }
+    LARGE_INTEGER size{};
+    if (!calls_.getFileSizeEx(file, &size)) {
+        Fail(wide, ::GetLastError());
+    }
+    if (static_cast<unsigned long long>(size.QuadPart) > kLargestFile) {
+        Fail(wide, ERROR_FILE_TOO_LARGE);
+    }
     std::string contents;
-    char buffer[4096];
+    contents.reserve(static_cast<std::size_t>(size.QuadPart));
+    char buffer[65536];
     for (;;) {
         DWORD count = 0;
         if (!calls_.readFile(file, buffer, sizeof buffer, &count)) {
-            const DWORD error = ::GetLastError();
-            calls_.closeHandle(file);
-            Fail(wide, error);
+            Fail(wide, ::GetLastError());
         }
         if (count == 0) {
-            calls_.closeHandle(file);
             return contents;
         }
         contents.append(buffer, count);
+        if (contents.size() > kLargestFile) {
+            Fail(wide, ERROR_FILE_TOO_LARGE);
+        }
     }
 }
 
-HANDLE Win32TextFileStore::createTemporary(const std::wstring& path, std::wstring& temporaryPath) {
-    // The process number keeps two programs apart; the counter steps past what an earlier crash
-    // may have left behind.
+void Win32TextFileStore::removeStaleTemporaries(const std::wstring& folder,
+                                                const std::string& name) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((folder + L"*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        // A save still writing holds its file open without sharing it: it cannot be deleted.
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+            IsTemporaryOf(FromWide(found.cFileName), name)) {
+            calls_.deleteFile((folder + found.cFileName).c_str());
+        }
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
+HANDLE Win32TextFileStore::createTemporary(const std::wstring& folder, const std::string& name,
+                                           std::wstring& temporaryPath) {
+    std::random_device random;
     for (int attempt = 1;; ++attempt) {
-        temporaryPath = path + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                        std::to_wstring(attempt) + L".tmp";
+        temporaryPath = folder + ToWide(TemporaryName(name, random));
         const HANDLE file = calls_.createFile(temporaryPath.c_str(), GENERIC_WRITE, 0, CREATE_NEW);
         if (file != INVALID_HANDLE_VALUE) {
             return file;
@@ -114,8 +158,22 @@ void Win32TextFileStore::writeAll(HANDLE file, const std::wstring& temporaryPath
 
 void Win32TextFileStore::replace(const std::string& path, std::string_view contents) {
     const std::wstring wide = ToWide(path);
+    const std::size_t folderLength = wide.find_last_of(L"\\/") + 1;
+    const std::wstring folder = wide.substr(0, folderLength);
+    const std::string name = FromWide(wide.substr(folderLength));
+    // Windows' own profile calls never write a read-only file; users make it so to keep it fixed.
+    const DWORD attributes = calls_.getFileAttributes(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+            Fail(wide, error);
+        }
+    } else if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        Fail(wide, ERROR_ACCESS_DENIED);
+    }
+    removeStaleTemporaries(folder, name);
     std::wstring temporaryPath;
-    const HANDLE file = createTemporary(wide, temporaryPath);
+    const HANDLE file = createTemporary(folder, name, temporaryPath);
     TemporaryFile temporary(calls_, file, temporaryPath);
     writeAll(file, temporaryPath, contents);
     if (!calls_.flushFileBuffers(file)) {

@@ -8,7 +8,12 @@ namespace tarvoline {
 // Files through the wide Win32 calls. A replacement is written to a new temporary file in the
 // same folder, each write checked, flushed to the disk, closed, and moved over the old file with
 // MoveFileExW (replace existing, write through): the move is the one atomic step, so a failure
-// or a crash at any earlier point leaves the old file as it was.
+// or a crash at any earlier point leaves the old file as it was. A read-only file is never
+// replaced. Only a disk file of at most kLargestFile bytes is read.
+//
+// Temporary files are named ".<name>.<16 hex digits>.tmp" and held open without sharing while they
+// are written; a later save deletes those that killed saves left, and those of the earlier
+// "<name>.<process>-<n>.tmp" pattern.
 class Win32TextFileStore final : public TextFileStore {
   public:
     explicit Win32TextFileStore(Win32FileCalls& calls) : calls_(calls) {}
@@ -17,7 +22,9 @@ class Win32TextFileStore final : public TextFileStore {
     void replace(const std::string& path, std::string_view contents) override;
 
   private:
-    HANDLE createTemporary(const std::wstring& path, std::wstring& temporaryPath);
+    void removeStaleTemporaries(const std::wstring& folder, const std::string& name);
+    HANDLE createTemporary(const std::wstring& folder, const std::string& name,
+                           std::wstring& temporaryPath);
     void writeAll(HANDLE file, const std::wstring& temporaryPath, std::string_view contents);
 
     Win32FileCalls& calls_;

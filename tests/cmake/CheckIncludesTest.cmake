@@ -28,7 +28,7 @@ if(NOT code EQUAL 0)
     message(FATAL_ERROR "the unchanged tree fails the check:\n${out}")
 endif()
 
-# file that gets the include | what it includes
+# file that gets the include | what it includes, in quotes unless in angle brackets
 set(forbidden
     "engine/makeDir.cpp|ui/main/FrmMainControls.h"
     "settings/editIni.h|ui/form/Form.h"
@@ -36,13 +36,20 @@ set(forbidden
     "ui/picker/FrmDirSearch.h|ui/main/RecentPaths.h"
     "toolkit/qt/ModelCalls.h|os/windows/BringWindowToFront.h"
     "base/Text.h|services/Clock.h"
-    "os/linux/XdgDesktopFolder.h|engine/getPath.h")
+    "os/linux/XdgDesktopFolder.h|engine/getPath.h"
+    "engine/Preview.cpp|<ui/form/Form.h>"
+    "services/Clock.h|../engine/getPath.h")
 foreach(case IN LISTS forbidden)
     string(REPLACE "|" ";" parts "${case}")
     list(GET parts 0 file)
     list(GET parts 1 included)
     file(READ "${WORK}/${file}" original)
-    file(APPEND "${WORK}/${file}" "#include \"${included}\"\n")
+    if(included MATCHES "^<")
+        file(APPEND "${WORK}/${file}" "#include ${included}\n")
+        string(REGEX REPLACE "^<(.*)>$" "\\1" included "${included}")
+    else()
+        file(APPEND "${WORK}/${file}" "#include \"${included}\"\n")
+    endif()
     run_check(code out)
     file(WRITE "${WORK}/${file}" "${original}")
     if(code EQUAL 0 OR NOT out MATCHES "${file}: includes ${included}")
@@ -50,8 +57,9 @@ foreach(case IN LISTS forbidden)
     endif()
 endforeach()
 
-# An allowed include passes; a quoted include of a neighbour needs no folder.
+# An allowed include passes, and so does a library header in angle brackets.
 file(APPEND "${WORK}/ui/main/FrmMain.cpp" "#include \"ui/picker/FrmDirSearch.h\"\n")
+file(APPEND "${WORK}/engine/Preview.cpp" "#include <gtest/gtest.h>\n")
 run_check(code out)
 if(NOT code EQUAL 0)
     message(FATAL_ERROR "an allowed include was reported:\n${out}")

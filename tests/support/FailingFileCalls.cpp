@@ -32,12 +32,36 @@ ssize_t FailingFileCalls::write(int fd, const void* data, std::size_t size) {
     return PosixFileCalls::write(fd, data, writeLimit > 0 && size > writeLimit ? writeLimit : size);
 }
 
-int FailingFileCalls::stat(const char* path, struct stat* status) {
-    return step("stat") ? -1 : PosixFileCalls::stat(path, status);
+int FailingFileCalls::lstat(const char* path, struct stat* status) {
+    return step("lstat") ? -1 : PosixFileCalls::lstat(path, status);
+}
+
+int FailingFileCalls::fstat(int fd, struct stat* status) {
+    return step("fstat") ? -1 : PosixFileCalls::fstat(fd, status);
+}
+
+ssize_t FailingFileCalls::readlink(const char* path, char* buffer, std::size_t size) {
+    return step("readlink") ? -1 : PosixFileCalls::readlink(path, buffer, size);
+}
+
+int FailingFileCalls::accessAsEffectiveUser(const char* path, int mode) {
+    return step("access") ? -1 : PosixFileCalls::accessAsEffectiveUser(path, mode);
+}
+
+int FailingFileCalls::fchown(int fd, uid_t owner, gid_t group) {
+    return step("fchown") ? -1 : PosixFileCalls::fchown(fd, owner, group);
 }
 
 int FailingFileCalls::fchmod(int fd, mode_t mode) {
     return step("fchmod") ? -1 : PosixFileCalls::fchmod(fd, mode);
+}
+
+int FailingFileCalls::flock(int fd, int operation) {
+    return step("flock") ? -1 : PosixFileCalls::flock(fd, operation);
+}
+
+int FailingFileCalls::ftruncate(int fd, off_t length) {
+    return step("ftruncate") ? -1 : PosixFileCalls::ftruncate(fd, length);
 }
 
 int FailingFileCalls::fsync(int fd) {

@@ -20,8 +20,14 @@ class FailingFileCalls final : public PosixFileCalls {
     int open(const char* path, int flags, mode_t mode) override;
     ssize_t read(int fd, void* buffer, std::size_t size) override;
     ssize_t write(int fd, const void* data, std::size_t size) override;
-    int stat(const char* path, struct stat* status) override;
+    int lstat(const char* path, struct stat* status) override;
+    int fstat(int fd, struct stat* status) override;
+    ssize_t readlink(const char* path, char* buffer, std::size_t size) override;
+    int accessAsEffectiveUser(const char* path, int mode) override;
+    int fchown(int fd, uid_t owner, gid_t group) override;
     int fchmod(int fd, mode_t mode) override;
+    int flock(int fd, int operation) override;
+    int ftruncate(int fd, off_t length) override;
     int fsync(int fd) override;
     int close(int fd) override;
     int rename(const char* from, const char* to) override;

@@ -18,13 +18,19 @@ int NextId() {
 }  // namespace
 
 BoundControl::BoundControl(Control& control, ControlHost& host, const wchar_t* windowClass,
-                           DWORD style, DWORD extendedStyle)
-    : control_(control), host_(host), id_(NextId()) {
-    const RECT place = host_.pixels(control_);
-    hwnd_ = ::CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | style, place.left,
-                              place.top, place.right - place.left, place.bottom - place.top,
-                              host_.window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
-                              ::GetModuleHandleW(nullptr), nullptr);
+                           DWORD style, DWORD extendedStyle, int listPixels)
+    : control_(control), host_(host), id_(NextId()), listPixels_(listPixels) {
+    shownPlace_ = windowPlace();
+    hwnd_ = ::CreateWindowExW(
+        extendedStyle, windowClass, L"", WS_CHILD | style, shownPlace_.left, shownPlace_.top,
+        shownPlace_.right - shownPlace_.left, shownPlace_.bottom - shownPlace_.top, host_.window(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), ::GetModuleHandleW(nullptr), nullptr);
+}
+
+RECT BoundControl::windowPlace() const {
+    RECT place = host_.pixels(control_);
+    place.bottom += listPixels_;
+    return place;
 }
 
 BoundControl::~BoundControl() {
@@ -35,10 +41,15 @@ BoundControl::~BoundControl() {
 
 void BoundControl::sync() {
     syncing_ = true;
-    const RECT place = host_.pixels(control_);
-    ::SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left,
-                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(host_.font(control_.font())), FALSE);
+    if (const RECT place = windowPlace(); !::EqualRect(&place, &shownPlace_)) {
+        shownPlace_ = place;
+        ::SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left,
+                       place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (const HFONT font = host_.font(control_.font()); font != shownFont_) {
+        shownFont_ = font;
+        ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
     ::EnableWindow(hwnd_, control_.enabled());
     ::ShowWindow(hwnd_, control_.visible() ? SW_SHOWNA : SW_HIDE);
     showState();

@@ -9,12 +9,16 @@
 
 namespace tarvoline {
 
+// The height of the list a drop-down shows below its box.
+constexpr int kDroppedListPixels = 160;
+
 // One child window showing one control of a form model: it follows the model in sync and hands
 // the user's actions to the model through the host's ModelCalls.
 class BoundControl {
   public:
+    // listPixels: the height of a drop-down list below the closed box, for a combo box.
     BoundControl(Control& control, ControlHost& host, const wchar_t* windowClass, DWORD style,
-                 DWORD extendedStyle = 0);
+                 DWORD extendedStyle = 0, int listPixels = 0);
     virtual ~BoundControl();
     BoundControl(const BoundControl&) = delete;
     BoundControl& operator=(const BoundControl&) = delete;
@@ -24,7 +28,9 @@ class BoundControl {
     // The child window's identifier in WM_COMMAND and WM_DRAWITEM.
     int id() const { return id_; }
 
-    // Shows the model's state: place, size, font, enabled and visible, then showState.
+    // Shows the model's state: place, size, font, enabled and visible, then showState. A place
+    // or a font that is already shown is not set again: a combo box measures its height anew
+    // at every move or font.
     void sync();
     // A notification code of WM_COMMAND from the child window.
     virtual void command(WORD) {}
@@ -51,7 +57,11 @@ class BoundControl {
   private:
     static LRESULT CALLBACK CharacterFilter(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                             UINT_PTR, DWORD_PTR self);
+    RECT windowPlace() const;
     int id_;
+    int listPixels_;
+    RECT shownPlace_{};
+    HFONT shownFont_ = nullptr;
 };
 
 }  // namespace tarvoline

@@ -73,6 +73,7 @@ FormWindow::~FormWindow() {
     form_.setFocusObserver({});
     form_.setCloseObserver({});
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    screenReaderNames_.reset();
     controls_.clear();
     ::DestroyWindow(window_);
     for (const auto& [spec, font] : fonts_) {
@@ -135,6 +136,8 @@ void FormWindow::createControls() {
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
+    screenReaderNames_ = std::make_unique<ScreenReaderNames>(
+        form_, [this](const Control& control) { return childOf(control); });
 }
 
 RECT FormWindow::pixels(const Control& control) const {

@@ -12,6 +12,7 @@
 #include "toolkit/win32/BoundControl.h"
 #include "toolkit/win32/ControlHost.h"
 #include "toolkit/win32/ModelCalls.h"
+#include "toolkit/win32/ScreenReaderNames.h"
 #include "ui/form/Form.h"
 
 namespace tarvoline {
@@ -76,6 +77,7 @@ class FormWindow final : public ControlHost {
     int dpi_ = 96;
     ModelCalls calls_;
     std::vector<std::unique_ptr<BoundControl>> controls_;
+    std::unique_ptr<ScreenReaderNames> screenReaderNames_;
     std::map<Control*, int> observerTokens_;
     std::map<std::tuple<std::string, double, int, int>, HFONT> fonts_;
     std::function<void()> tick_;

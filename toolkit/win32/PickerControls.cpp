@@ -13,22 +13,29 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
-constexpr int kDroppedListPixels = 160;
 
-HICON StockIcon(SHSTOCKICONID id) {
+// The shell's folder icon, open or closed; where the shell has no stock icons (Wine), the icon
+// it shows for any folder.
+HICON FolderIcon(bool open) {
     SHSTOCKICONINFO info{};
     info.cbSize = sizeof info;
-    if (FAILED(::SHGetStockIconInfo(id, SHGSI_ICON | SHGSI_SMALLICON, &info))) {
-        return nullptr;
+    if (SUCCEEDED(::SHGetStockIconInfo(open ? SIID_FOLDEROPEN : SIID_FOLDER,
+                                       SHGSI_ICON | SHGSI_SMALLICON, &info)) &&
+        info.hIcon != nullptr) {
+        return info.hIcon;
     }
-    return info.hIcon;
+    SHFILEINFOW file{};
+    ::SHGetFileInfoW(
+        L"folder", FILE_ATTRIBUTE_DIRECTORY, &file, sizeof file,
+        SHGFI_USEFILEATTRIBUTES | SHGFI_ICON | SHGFI_SMALLICON | (open ? SHGFI_OPENICON : 0));
+    return file.hIcon;
 }
 
 }  // namespace
 
 DriveListControl::DriveListControl(DriveList& driveList, ControlHost& host)
     : BoundControl(driveList, host, L"COMBOBOX",
-                   WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST),
+                   WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, kDroppedListPixels),
       driveList_(driveList) {
     sync();
 }
@@ -45,10 +52,6 @@ void DriveListControl::command(WORD code) {
 }
 
 void DriveListControl::showState() {
-    const RECT place = host_.pixels(driveList_);
-    ::SetWindowPos(hwnd_, nullptr, 0, 0, place.right - place.left,
-                   place.bottom - place.top + kDroppedListPixels,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (shown_ != driveList_.drives()) {
         shown_ = driveList_.drives();
         ::SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
@@ -66,8 +69,8 @@ FolderListControl::FolderListControl(FolderList& folderList, ControlHost& host)
                        LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
                    WS_EX_CLIENTEDGE),
       folderList_(folderList),
-      open_(StockIcon(SIID_FOLDEROPEN)),
-      closed_(StockIcon(SIID_FOLDER)) {
+      open_(FolderIcon(true)),
+      closed_(FolderIcon(false)) {
     filterCharacters(hwnd_);
     ::SetWindowSubclass(hwnd_, ArrowKeys, 2, reinterpret_cast<DWORD_PTR>(this));
     sync();

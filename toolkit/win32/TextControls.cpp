@@ -2,6 +2,8 @@
 
 #include <imm.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "toolkit/win32/WideText.h"
@@ -27,8 +29,18 @@ bool FilterThroughModel(Model& model, ModelCalls& calls, wchar_t& character) {
     return true;
 }
 
-// The height of the list a drop-down shows below its box.
-constexpr int kDroppedListPixels = 160;
+int ClosedHeight(HWND comboBox) {
+    RECT closed{};
+    ::GetWindowRect(comboBox, &closed);
+    return closed.bottom - closed.top;
+}
+
+// The field height that gave a combo box of a font its closed height, learnt from the first
+// one: the others need one setting instead of two.
+std::map<std::pair<HFONT, int>, int>& LearntFieldHeights() {
+    static std::map<std::pair<HFONT, int>, int> learnt;
+    return learnt;
+}
 
 }  // namespace
 
@@ -80,7 +92,8 @@ ComboBoxControl::ComboBoxControl(ComboBox& comboBox, ControlHost& host)
     : BoundControl(comboBox, host, L"COMBOBOX",
                    WS_TABSTOP | WS_GROUP | WS_VSCROLL |
                        (comboBox.style() == ComboStyle::Editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL
-                                                                 : CBS_DROPDOWNLIST)),
+                                                                 : CBS_DROPDOWNLIST),
+                   0, kDroppedListPixels),
       comboBox_(comboBox) {
     filterCharacters(edit());
     sync();
@@ -156,23 +169,30 @@ bool ComboBoxControl::itemsMatch() const {
 }
 
 void ComboBoxControl::showState() {
-    // The window's height takes in the dropped list; the closed box is as high as the model's.
+    // The closed box is as high as the model's. The field's height is set, then measured again:
+    // some systems report it with a padding that setting it does not take, so the first setting
+    // can miss by that padding.
     const RECT place = host_.pixels(comboBox_);
     const int wanted = place.bottom - place.top;
-    ::SetWindowPos(hwnd_, nullptr, 0, 0, place.right - place.left, wanted + kDroppedListPixels,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // The field's height is set, then measured again: some systems report it with a padding
-    // that setting it does not take, so the first setting can miss by that padding.
-    auto field = static_cast<int>(::SendMessageW(hwnd_, CB_GETITEMHEIGHT, -1, 0));
-    for (int tries = 0; tries < 2 && field > 0; ++tries) {
-        RECT closed{};
-        ::GetWindowRect(hwnd_, &closed);
-        const int shown = closed.bottom - closed.top;
-        if (shown == wanted) {
-            break;
+    if (ClosedHeight(hwnd_) != wanted) {
+        const auto font = reinterpret_cast<HFONT>(::SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+        int& learnt = LearntFieldHeights()[{font, wanted}];
+        auto field = static_cast<int>(::SendMessageW(hwnd_, CB_GETITEMHEIGHT, -1, 0));
+        if (learnt > 0) {
+            field = learnt;
+            ::SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
         }
-        field += wanted - shown;
-        ::SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        for (int tries = 0; tries < 2 && field > 0; ++tries) {
+            const int shown = ClosedHeight(hwnd_);
+            if (shown == wanted) {
+                break;
+            }
+            field += wanted - shown;
+            ::SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        }
+        if (ClosedHeight(hwnd_) == wanted) {
+            learnt = field;
+        }
     }
     if (!itemsMatch()) {
         ::SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);

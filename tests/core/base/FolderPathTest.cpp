@@ -111,5 +111,28 @@ TEST(NaturalLess, OrdersNamesAsAPersonReadsThem) {
                                    "file10", "日本"));
 }
 
+// Names that share a long start part in the middle of a number; the number is still read whole.
+TEST(NaturalLess, NamesThatShareTheirStartCompareFromTheWholeNumber) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool less;
+    };
+    const Case cases[] = {
+        {"disk 19", "disk 100", true},
+        {"disk 100", "disk 19", false},
+        {"Photo 1187", "Photo 1041", false},
+        {"a007", "a07", true},
+        {"a07", "a007", false},
+        {"x1y2", "x1y10", true},
+        {"abc", "abcd", true},
+        {"Abc 2", "abc 10", true},
+        {"same 5", "same 5", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NaturalLess(c.a, c.b), c.less) << c.a << " < " << c.b;
+    }
+}
+
 }  // namespace
 }  // namespace tarvoline::test

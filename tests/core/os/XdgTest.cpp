@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -36,6 +39,20 @@ TEST(XdgDesktopFolder, FallsBackToDesktopInTheHomeFolder) {
     std::ofstream(config.path() / "user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desk\"\n";
     EXPECT_EQ(XdgDesktopFolder("/home/u", config.path().string()).locate(), "/home/u/Desk");
     EXPECT_EQ(XdgDesktopFolder("", config.path().string()).locate(), std::nullopt);
+}
+
+TEST(XdgDesktopFolder, AUserDirsFileThatIsNoRegularFileGivesTheFallbackAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    TempFolder config;
+    ASSERT_EQ(::mkfifo((config.path() / "user-dirs.dirs").c_str(), 0644), 0);
+    // Opened for reading, the FIFO would wait for a writer for ever: the alarm ends that.
+    EXPECT_EXIT(
+        {
+            ::alarm(1);
+            const auto desktop = XdgDesktopFolder("/home/u", config.path().string()).locate();
+            std::_Exit(desktop == "/home/u/Desktop" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 std::string ReadWhenWritten(const std::filesystem::path& file) {

@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -54,11 +58,18 @@ std::vector<std::string> StepsOfASuccessfulSave() {
     return run.calls.steps;
 }
 
+// Sets the file's times back, as a leftover of a save killed a while ago has them.
+void MakeOld(const std::filesystem::path& file) {
+    const struct timespec times[2] = {{std::time(nullptr) - 3600, 0},
+                                      {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
 TEST(ProfileSave, WritesATemporaryFileChecksEveryStepThenRenamesIt) {
     SaveRun run;
     ASSERT_TRUE(run.commit());
 
-    std::vector<std::string> expected = {"stat", "open", "fchmod"};
+    std::vector<std::string> expected = {"lstat", "access", "open", "flock", "fstat", "fchmod"};
     expected.insert(expected.end(), (kNew.size() + 15) / 16, "write");
     expected.insert(expected.end(), {"fsync", "close", "rename"});
     EXPECT_EQ(run.calls.steps, expected);
@@ -102,24 +113,61 @@ TEST(ProfileSave, ACrashAtAnyStepLeavesTheOldFileAndTheNextSaveWorks) {
             },
             ::testing::ExitedWithCode(FailingFileCalls::kCrashed), "");
         EXPECT_EQ(ReadFileBytes(run.path), kOld);
-        const bool temporaryMade = step > 2;  // after stat and open
+        const bool temporaryMade = step > 3;  // after lstat, access and open
         EXPECT_EQ(run.entries().size(), temporaryMade ? 2u : 1u) << "a crash cleans nothing up";
 
+        for (const auto& name : run.entries()) {
+            MakeOld(run.folder.path() / name);
+        }
         run.calls.crash = false;
         run.calls.failAt = 0;
         EXPECT_TRUE(run.commit());
         EXPECT_EQ(ReadFileBytes(run.path), kNew);
+        EXPECT_EQ(run.entries(), std::vector<std::string>{"Tarvoline.ini"})
+            << "the next save removes what the killed one left";
     }
 }
 
-TEST(ProfileSave, ATemporaryFileLeftByAnEarlierCrashIsSteppedPast) {
+TEST(ProfileSave, TemporaryFilesOfKilledSavesAreRemovedByTheNextSaveAndNothingElse) {
     SaveRun run;
-    const std::string leftover = run.path + "." + std::to_string(::getpid()) + "-1.tmp";
-    WriteFileBytes(leftover, "half a file");
+    const std::filesystem::path folder = run.folder.path();
+    const std::vector<std::string> stale = {".Tarvoline.ini.0123456789abcdef.tmp",
+                                            "Tarvoline.ini.4242-1.tmp"};
+    const std::vector<std::string> kept = {
+        ".Tarvoline.ini.0123456789abcdee.tmp",  // fresh: its save may not have locked it yet
+        ".Tarvoline.ini.0123456789abcded.tmp",  // locked: its save is still writing
+        ".Tarvoline.ini.0123456789ABCDEF.tmp",  // not a name this program makes
+        ".Tarvoline.ini.12345.tmp",
+        "Tarvoline.ini.bak",
+        "Tarvoline.ini.x-1.tmp",
+        ".Other.ini.0123456789abcdef.tmp",
+    };
+    for (const auto& name : stale) {
+        WriteFileBytes(folder / name, "half a file");
+        MakeOld(folder / name);
+    }
+    for (const auto& name : kept) {
+        WriteFileBytes(folder / name, "not ours to remove");
+        if (name != kept.front()) {
+            MakeOld(folder / name);
+        }
+    }
+    std::filesystem::create_symlink("Tarvoline.ini.bak",
+                                    folder / ".Tarvoline.ini.fedcba9876543210.tmp");
+    const int lockHolder = ::open((folder / kept[1]).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(lockHolder, LOCK_EX), 0);
 
     EXPECT_TRUE(run.commit());
+    ::close(lockHolder);
+
+    std::vector<std::string> expected = kept;
+    expected.push_back(".Tarvoline.ini.fedcba9876543210.tmp");
+    expected.push_back("Tarvoline.ini");
+    std::vector<std::string> left = run.entries();
+    std::sort(expected.begin(), expected.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, expected);
     EXPECT_EQ(ReadFileBytes(run.path), kNew);
-    EXPECT_EQ(ReadFileBytes(leftover), "half a file");
 }
 
 TEST(ProfileSave, ANewFileIsMadeWithTheUsualPermissions) {
@@ -144,10 +192,10 @@ TEST(ProfileSave, AFileThatFailedToReadIsNotWrittenOver) {
     FailingFileCalls calls;
     PosixTextFileStore store(calls);
     PrivateProfile profile(store);
-    calls.failAt = 2;  // open succeeds, the first read fails
+    calls.failAt = 3;  // open and fstat succeed, the first read fails
 
     EXPECT_EQ(profile.GetPrivateProfileIntA("option", "kugiri", -1, path.c_str()), -1);
-    ASSERT_EQ(calls.steps, (std::vector<std::string>{"open", "read", "close"}));
+    ASSERT_EQ(calls.steps, (std::vector<std::string>{"open", "fstat", "read", "close"}));
     EXPECT_FALSE(profile.WritePrivateProfileStringA("option", "kugiri", "1", path.c_str()));
     EXPECT_FALSE(profile.WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str()));
     EXPECT_EQ(ReadFileBytes(path), kOld);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "settings/APIDec.h"
 #include "support/FileBytes.h"
@@ -115,6 +116,23 @@ TEST_F(ProfileWrite, TheFirstOfTwoEqualSectionsAndKeysIsTheOneWritten) {
               "[s]\r\nk=changed\r\nk=2\r\nonly_here=5\r\n[S]\r\nk=3\r\nonly_here=4\r\n");
 }
 
+TEST_F(ProfileWrite, RemovingTheFirstOfTwoEqualSectionsMakesTheNextOneTheSection) {
+    WriteFileBytes(path, "[s]\nk=1\n[t]\nk=t\n[ S ]\nk=2\n[s]\nk=3\n");
+    const auto readNow = [&] { return profile.GetPrivateProfileIntA("s", "k", -1, path.c_str()); };
+    EXPECT_EQ(readNow(), 1);
+    write("s", nullptr, nullptr);
+    EXPECT_EQ(readNow(), 2);
+    write("s", "k", "4");
+    write("s", nullptr, nullptr);
+    EXPECT_EQ(readNow(), 3);
+    write("s", nullptr, nullptr);
+    EXPECT_EQ(readNow(), -1);
+    write("s", "k", "5");
+    EXPECT_EQ(readNow(), 5) << "added at the end";
+    ASSERT_TRUE(commit());
+    EXPECT_EQ(ReadFileBytes(path), "[t]\nk=t\n[s]\nk=5\n");
+}
+
 TEST_F(ProfileWrite, AValueEndsAtItsFirstLineBreak) {
     WriteFileBytes(path, "[history_path_text0]\r\npath0=/old\r\npath1=/one\r\n");
     const char* hostile[] = {
@@ -181,6 +199,57 @@ TEST_F(ProfileWrite, NullValueRemovesTheKeyAndNullKeyTheSection) {
     EXPECT_TRUE(write("missing", nullptr, nullptr));
     ASSERT_TRUE(commit());
     EXPECT_EQ(ReadFileBytes(path), "[a]\ny=2\n; inside a\n[c]\nw=4\n");
+}
+
+TEST_F(ProfileWrite, EditsAmongBlankLinesCommentsAndRepeatedKeysTouchOnlyTheirOwnLines) {
+    struct Step {
+        const char* key;
+        const char* value;  // null removes the key
+        const char* readsBack;
+    };
+    struct Case {
+        const char* name;
+        const char* before;
+        std::vector<Step> steps;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"blank lines and a comment between the keys",
+         "[s]\n\n\nx=1\n\n; note\n\ny=2\n\n\n[t]\nx=9\n",
+         {{"y", "3", "3"}, {"z", "4", "4"}, {"x", "0", "0"}},
+         "[s]\n\n\nx=0\n\n; note\n\ny=3\nz=4\n\n\n[t]\nx=9\n"},
+        {"a last line without a break",
+         "[s]\nx=1",
+         {{"x", "2", "2"}, {"y", "3", "3"}},
+         "[s]\nx=2\ny=3\n"},
+        {"a header as the last line", "[t]\n[s]", {{"x", "1", "1"}}, "[t]\n[s]\nx=1\n"},
+        {"the first of two equal keys removed",
+         "[s]\nk=1\nK=2\n",
+         {{"k", nullptr, "2"}, {"k", "3", "3"}},
+         "[s]\nK=3\n"},
+        {"an added key changed and removed again",
+         "[s]\nx=1\n",
+         {{"y", "2", "2"}, {"y", "3", "3"}, {"z", "4", "4"}, {"y", nullptr, "<missing>"}},
+         "[s]\nx=1\nz=4\n"},
+        {"every key removed",
+         "[s]\r\nx=1\r\n\r\ny=2\r\n[t]\r\n",
+         {{"x", nullptr, "<missing>"}, {"y", nullptr, "<missing>"}},
+         "[s]\r\n\r\n[t]\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(path, c.before);
+        PrivateProfile run(store);
+        for (const Step& step : c.steps) {
+            run.WritePrivateProfileStringA("s", step.key, step.value, path.c_str());
+            char buffer[16];
+            run.GetPrivateProfileStringA("s", step.key, "<missing>", buffer, sizeof buffer,
+                                         path.c_str());
+            EXPECT_STREQ(buffer, step.readsBack) << step.key;
+        }
+        ASSERT_TRUE(run.WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str()));
+        EXPECT_EQ(ReadFileBytes(path), c.after);
+    }
 }
 
 TEST_F(ProfileWrite, ReadsSeeTheWritesBeforeTheCommitAndTheCommitOverwritesHandEdits) {

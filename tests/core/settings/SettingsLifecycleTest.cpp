@@ -64,7 +64,7 @@ TEST_F(SettingsLifecycleTest, StoredValuesAreReadAsWritten) {
     EXPECT_EQ(run->form.lstPath(0).item(0), "/recent/a");
     EXPECT_EQ(run->form.lstPath(0).item(7), "/recent/h");
     EXPECT_EQ(tables.historyPathText(0, 0), "  /rows/zero  ") << "kept as read";
-    EXPECT_EQ(tables.historyPathText(0, 1).size(), 254u);
+    EXPECT_EQ(tables.historyPathText(0, 1), "/rows/" + std::string(300, 'x')) << "not cut";
     EXPECT_EQ(run->form.cmbPath(0).text(), "/rows/zero");
     EXPECT_TRUE(run->form.optDir(1).value());
     EXPECT_EQ(run->form.cmbDateFormat.listIndex(), 4);
@@ -167,6 +167,20 @@ TEST_F(SettingsLifecycleTest, EverythingComesBackOnTheNextStart) {
     form.OptDateTime(0).setValue(true);
     EXPECT_EQ(form.cmbPath(1).text(), "/first/mode");
     EXPECT_TRUE(form.optDir(0).value());
+}
+
+TEST_F(SettingsLifecycleTest, ALongPathComesBackWholeOnTheNextStart) {
+    // Cut to 254 bytes, this would name the folder ".../reports" instead.
+    const std::string path = "/" + std::string(250, 'd') + "/reports-final";
+    {
+        auto first = start();
+        first->form.cmbPath(0).setText(path);
+        first->form.cmbPath(0).raiseValidate();
+        first->form.raiseUnload();
+    }
+    auto second = start();
+    EXPECT_EQ(second->form.cmbPath(0).text(), path);
+    EXPECT_EQ(second->form.lstPath(0).item(0), path);
 }
 
 TEST_F(SettingsLifecycleTest, QuitCloseAndAutomaticEndSaveOnce) {

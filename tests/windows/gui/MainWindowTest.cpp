@@ -3,6 +3,7 @@
 #include "engine/Messages.h"
 #include "toolkit/win32/MessageLoop.h"
 #include "toolkit/win32/WideText.h"
+#include "ui/form/AccessibleNames.h"
 #include "windows/gui/WindowFixture.h"
 #include "windows/support/WindowsTestSupport.h"
 
@@ -77,6 +78,33 @@ TEST_F(MainWindow, StartsWithEveryControlInItsPlaceCaptionAndFont) {
     EXPECT_EQ(::SendMessageW(hwnd(form->OptDateTime(0)), BM_GETCHECK, 0, 0),
               form->OptDateTime(0).value() ? BST_CHECKED : BST_UNCHECKED);
     EXPECT_EQ(focus(), hwnd(*form->focused()));
+}
+
+// Windows names a button by its caption and a field by the label right above it in the z-order
+// (Wine reads that label for an edit control only, so the order itself is checked); the names
+// it cannot find that way (a path row, a repeated caption and its row) are annotations, which
+// Wine does not offer.
+TEST_F(MainWindow, ScreenReadersAnnounceEveryCaptionAndEveryFieldByItsLabel) {
+    start();
+    const AccessibleNames naming(*form);
+    for (const auto& [field, label] : naming.buddies) {
+        EXPECT_EQ(::GetWindow(hwnd(*field), GW_HWNDPREV), hwnd(*label)) << field->objectName();
+        if (field->kind() == ControlKind::TextBox) {
+            EXPECT_EQ(AccessibleName(hwnd(*field)), naming.nameOf(*field)) << field->objectName();
+        }
+    }
+    EXPECT_GE(naming.buddies.size(), 3u) << "the date format, date choice and separator";
+    for (const Control* control : form->controls()) {
+        const HWND child = hwnd(*control);
+        const std::string name = naming.nameOf(*control);
+        const bool showsCaption = control->kind() == ControlKind::Button ||
+                                  control->kind() == ControlKind::CheckBox ||
+                                  control->kind() == ControlKind::OptionButton;
+        if (::IsWindowVisible(child) && showsCaption &&
+            name == WithoutAccessKeys(control->caption())) {
+            EXPECT_EQ(AccessibleName(child), name) << control->objectName();
+        }
+    }
 }
 
 TEST_F(MainWindow, MakesOneFolderInARowAndEnds) {

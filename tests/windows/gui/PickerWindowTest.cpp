@@ -79,6 +79,14 @@ TEST_F(PickerWindow, OpenedFromRowThreeWalkedToAFolderFillsTheRowAndTheRecentLis
     steps = {
         [&seen](const PickerWindows& picker) {
             ASSERT_NE(picker.folders, nullptr);
+            // A screen reader names each field after the label right above it: the two labels
+            // in a row over the two lists stand each above its own.
+            const auto labelAbove = [](HWND field) {
+                return TextOf(::GetWindow(field, GW_HWNDPREV));
+            };
+            EXPECT_EQ(labelAbove(picker.address), "アドレス");
+            EXPECT_EQ(labelAbove(picker.drives), "ドライブ");
+            EXPECT_EQ(labelAbove(picker.folders), "フォルダ");
             seen.push_back(TextOf(picker.address));
             // A double click on the line of the subfolder "base".
             const int line = LineNamed(picker.folders, "base");

@@ -1,6 +1,7 @@
 #include "windows/gui/WindowFixture.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <filesystem>
 
@@ -24,6 +25,7 @@ WindowFixture::WindowFixture()
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
+    ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     temp.make("base");
     form = std::make_unique<FrmMain>(FrmMain::Services{
         {fileSystem, clock, messageBoxes, fileManager, desktopFolder},
@@ -92,6 +94,25 @@ std::string WindowFixture::TextOf(HWND window) {
     wchar_t text[1024] = {};
     const int length = ::GetWindowTextW(window, text, 1024);
     return Narrow(std::wstring_view(text, static_cast<std::size_t>(length)));
+}
+
+std::string WindowFixture::AccessibleName(HWND window) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible,
+                                            reinterpret_cast<void**>(&accessible)))) {
+        return "(no accessible object)";
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string text;
+    if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
+        text = Narrow(name);
+        ::SysFreeString(name);
+    }
+    accessible->Release();
+    return text;
 }
 
 void WindowFixture::answerBoxes(std::vector<int> buttons) {

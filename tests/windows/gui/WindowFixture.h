@@ -29,6 +29,8 @@ namespace tarvoline::test {
 class WindowFixture : public ::testing::Test {
   public:
     static std::string TextOf(HWND window);
+    // What a screen reader announces for the window.
+    static std::string AccessibleName(HWND window);
 
   protected:
     WindowFixture();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ TEST(Win32TextFileStore, WritesATemporaryFileChecksEveryStepThenMovesItOver) {
     SaveRun run;
     ASSERT_TRUE(run.commit());
 
-    std::vector<std::string> expected = {"createFile"};
+    std::vector<std::string> expected = {"getFileAttributes", "createFile"};
     expected.insert(expected.end(), (kNew.size() + 15) / 16, "writeFile");
     expected.insert(expected.end(), {"flushFileBuffers", "closeHandle", "moveFileEx"});
     EXPECT_EQ(run.calls.steps, expected);
@@ -130,24 +131,60 @@ TEST(Win32TextFileStore, ACrashAtAnyStepLeavesTheOldFileAndTheNextSaveWorks) {
         SaveRun run;
         EXPECT_EQ(CrashingSave(run.path, step), DWORD{FailingWin32FileCalls::kCrashed});
         EXPECT_EQ(ReadFileBytes(run.path), kOld);
-        const bool temporaryMade = step > 1;  // after createFile
+        const bool temporaryMade = step > 2;  // after getFileAttributes and createFile
         EXPECT_EQ(Entries(run.folder).size(), temporaryMade ? 2u : 1u)
             << "a crash cleans nothing up";
 
         EXPECT_TRUE(run.commit());
         EXPECT_EQ(ReadFileBytes(run.path), kNew);
+        EXPECT_EQ(Entries(run.folder), std::vector<std::string>{"Tarvoline.ini"})
+            << "the next save deletes what the killed one left";
     }
 }
 
-TEST(Win32TextFileStore, ATemporaryFileLeftByAnEarlierCrashIsSteppedPast) {
+TEST(Win32TextFileStore, TemporaryFilesOfKilledSavesAreDeletedByTheNextSaveAndNothingElse) {
     SaveRun run;
-    const std::string leftover =
-        run.path + "." + std::to_string(::GetCurrentProcessId()) + "-1.tmp";
-    WriteFileBytes(leftover, "half a file");
+    const std::vector<std::string> stale = {".Tarvoline.ini.0123456789abcdef.tmp",
+                                            "Tarvoline.ini.4242-1.tmp"};
+    const std::vector<std::string> kept = {
+        ".Tarvoline.ini.0123456789abcded.tmp",  // open: its save is still writing
+        ".Tarvoline.ini.12345.tmp",
+        "Tarvoline.ini.bak",
+        ".Other.ini.0123456789abcdef.tmp",
+    };
+    for (const auto& name : stale) {
+        WriteFileBytes(run.folder.base() + name, "half a file");
+    }
+    for (const auto& name : kept) {
+        WriteFileBytes(run.folder.base() + name, "not ours to delete");
+    }
+    const HANDLE writing =
+        ::CreateFileW(Utf8Path(run.folder.base() + kept[0]).c_str(), GENERIC_WRITE, 0, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(writing, INVALID_HANDLE_VALUE);
 
     EXPECT_TRUE(run.commit());
+    ::CloseHandle(writing);
+
+    std::vector<std::string> expected = kept;
+    expected.push_back("Tarvoline.ini");
+    std::vector<std::string> left = Entries(run.folder);
+    std::sort(expected.begin(), expected.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, expected);
     EXPECT_EQ(ReadFileBytes(run.path), kNew);
-    EXPECT_EQ(ReadFileBytes(leftover), "half a file");
+}
+
+TEST(Win32TextFileStore, AReadOnlyFileIsNeverReplaced) {
+    SaveRun run;
+    const std::wstring path = Utf8Path(run.path).wstring();
+    ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    EXPECT_FALSE(run.commit());
+
+    EXPECT_EQ(ReadFileBytes(run.path), kOld);
+    EXPECT_EQ(Entries(run.folder), std::vector<std::string>{"Tarvoline.ini"});
+    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(Win32TextFileStore, ANewFileAndAPathOutsideTheAnsiCodePage) {

@@ -32,25 +32,17 @@ TEST_F(Cp932Settings, AShiftJisPathIsReadAsJapaneseAndSavedAsShiftJis) {
     EXPECT_THAT(ini, Not(HasSubstr("\xE3"))) << "no UTF-8 reaches the file";
 }
 
-TEST_F(Cp932Settings, ALongPathIsCutAtTheFilesByteLimitBetweenCharacters) {
-    struct Case {
-        std::string head;
-        std::size_t characters;  // of "あ" that fit in 254 bytes after head
-    };
-    for (const Case& c : {Case{"C:\\", 125}, Case{"C:\\a", 125}}) {
-        SCOPED_TRACE(c.head);
-        std::string bytes = c.head;
-        for (int i = 0; i < 130; ++i) {
-            bytes += "\x82\xA0";  // あ
-        }
-        writeIni("[history_path_text0]\r\npath0=" + bytes + "\r\n");
-        auto run = start();
-        std::string expected = c.head;
-        for (std::size_t i = 0; i < c.characters; ++i) {
-            expected += "あ";
-        }
-        EXPECT_EQ(run->form.tables().historyPathText(0, 0), expected);
+TEST_F(Cp932Settings, ALongShiftJisPathComesBackWhole) {
+    // 602 bytes in the file: far beyond the 254 bytes that once cut such a path.
+    std::string bytes = "C:\\";
+    std::string expected = "C:\\";
+    for (int i = 0; i < 300; ++i) {
+        bytes += "\x82\xA0";  // あ
+        expected += "あ";
     }
+    writeIni("[history_path_text0]\r\npath0=" + bytes + "\r\n");
+    auto run = start();
+    EXPECT_EQ(run->form.tables().historyPathText(0, 0), expected);
 }
 
 }  // namespace

@@ -22,6 +22,19 @@ HANDLE FailingWin32FileCalls::createFile(const wchar_t* path, DWORD access, DWOR
                               : Win32FileCalls::createFile(path, access, share, disposition);
 }
 
+DWORD FailingWin32FileCalls::getFileAttributes(const wchar_t* path) {
+    return step("getFileAttributes") ? INVALID_FILE_ATTRIBUTES
+                                     : Win32FileCalls::getFileAttributes(path);
+}
+
+DWORD FailingWin32FileCalls::getFileType(HANDLE file) {
+    return step("getFileType") ? FILE_TYPE_UNKNOWN : Win32FileCalls::getFileType(file);
+}
+
+BOOL FailingWin32FileCalls::getFileSizeEx(HANDLE file, LARGE_INTEGER* size) {
+    return step("getFileSizeEx") ? FALSE : Win32FileCalls::getFileSizeEx(file, size);
+}
+
 BOOL FailingWin32FileCalls::readFile(HANDLE file, void* buffer, DWORD size, DWORD* read) {
     return step("readFile") ? FALSE : Win32FileCalls::readFile(file, buffer, size, read);
 }

@@ -17,6 +17,9 @@ class FailingWin32FileCalls final : public Win32FileCalls {
     static constexpr int kCrashed = 86;
 
     HANDLE createFile(const wchar_t* path, DWORD access, DWORD share, DWORD disposition) override;
+    DWORD getFileAttributes(const wchar_t* path) override;
+    DWORD getFileType(HANDLE file) override;
+    BOOL getFileSizeEx(HANDLE file, LARGE_INTEGER* size) override;
     BOOL readFile(HANDLE file, void* buffer, DWORD size, DWORD* read) override;
     BOOL writeFile(HANDLE file, const void* data, DWORD size, DWORD* written) override;
     BOOL flushFileBuffers(HANDLE file) override;

@@ -8,6 +8,8 @@ set -euo pipefail
 if [ "${TARVOLINE_SCREEN_READER_SESSION:-}" = inside ]; then
     launcher=$1
     shift
+    # Qt takes a bus named here before the one the launcher offers.
+    unset AT_SPI_BUS_ADDRESS
     "$launcher" --launch-immediately &
     bus=$!
     status=0

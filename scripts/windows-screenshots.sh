@@ -1,0 +1,28 @@
+#!/bin/bash
+# Takes the README's pictures of the native windows, docs/windows-main-window.png and
+# docs/windows-folder-picker.png: the real windows under Wine, in a desktop of Wine's own (so
+# they have their frames) on a private Xvfb, with the Japanese fonts of the test prefix. Run it
+# after make test-windows, whose build and prefix it uses.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh imagemagick
+repo=$PWD
+root="$repo/build-windows"
+build="$root/tarvoline"
+[ -f "$root/wineprefix/system.reg" ] || {
+    echo "Run make test-windows first: it makes the build and the Wine prefix." >&2
+    exit 1
+}
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target windows_screenshots >/dev/null
+
+pictures=$(mktemp -d)
+trap 'rm -rf "$pictures"' EXIT
+export WINEPREFIX="$root/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+(cd "$pictures" && LOCPATH="$root/locale" LC_ALL=ja_JP.UTF-8 \
+    "$repo/tests/windows/gui/isolated-wine.sh" explorer /desktop=Tarvoline,1024x768 \
+    "$build/tests/windows_screenshots.exe")
+for name in windows-main-window windows-folder-picker; do
+    convert "$pictures/$name.bmp" -strip "docs/$name.png"
+    echo "docs/$name.png"
+done

@@ -1,0 +1,77 @@
+#include "toolkit/win32/ScreenReaderNames.h"
+
+#include <initguid.h>
+
+#include <oleacc.h>
+
+#include <string>
+
+#include "toolkit/win32/WideText.h"
+#include "ui/form/AccessibleNames.h"
+
+namespace tarvoline {
+
+namespace {
+
+bool ShowsItsCaption(const Control& control) {
+    switch (control.kind()) {
+        case ControlKind::Frame:
+        case ControlKind::Label:
+        case ControlKind::Button:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+ScreenReaderNames::ScreenReaderNames(const Form& form,
+                                     const std::function<HWND(const Control&)>& windowOf) {
+    const AccessibleNames naming(form);
+    for (const auto& [field, label] : naming.buddies) {
+        const HWND fieldWindow = windowOf(*field);
+        const HWND labelWindow = windowOf(*label);
+        const HWND above = ::GetWindow(fieldWindow, GW_HWNDPREV);
+        if (fieldWindow != nullptr && labelWindow != nullptr && above != labelWindow) {
+            ::SetWindowPos(labelWindow, above == nullptr ? HWND_TOP : above, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    // Annotations need COM on this thread; without it, or without the service, Windows' own
+    // names stay.
+    if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_IAccPropServices, reinterpret_cast<void**>(&services_)))) {
+        services_ = nullptr;
+        return;
+    }
+    for (const Control* control : form.controls()) {
+        const std::string name = naming.nameOf(*control);
+        const HWND window = windowOf(*control);
+        const bool windowsFindsIt =
+            naming.buddies.count(control) != 0 ||
+            (ShowsItsCaption(*control) && name == WithoutAccessKeys(control->caption()));
+        if (window == nullptr || name.empty() || windowsFindsIt) {
+            continue;
+        }
+        if (SUCCEEDED(services_->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME,
+                                                Wide(name).c_str()))) {
+            annotated_.push_back(window);
+        }
+    }
+}
+
+ScreenReaderNames::~ScreenReaderNames() {
+    if (services_ == nullptr) {
+        return;
+    }
+    const MSAAPROPID name = PROPID_ACC_NAME;
+    for (HWND window : annotated_) {
+        services_->ClearHwndProps(window, OBJID_CLIENT, CHILDID_SELF, &name, 1);
+    }
+    services_->Release();
+}
+
+}  // namespace tarvoline
