@@ -7,10 +7,12 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/CreateNotice.h"
 #include "cli/CreateRun.h"
 #include "cli/Usage.h"
 #include "os/SystemServices.h"
@@ -29,8 +31,30 @@ ExitCode RunCreateHere(const CreateOptions& options) {
     SystemServices system;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
-    return RunCreate(options, {system.fileSystem, system.clock, system.desktopFolder, settings},
-                     std::cout, std::cerr);
+    const CreateRunServices services{system.fileSystem, system.clock, system.desktopFolder,
+                                     settings};
+    DesktopNotices* notices = system.noticesForARunWithoutTerminal();
+    if (notices == nullptr) {
+        return RunCreate(options, services, std::cout, std::cerr);
+    }
+    // Nobody reads this run's output as it comes: it is written whole at the end, and the
+    // desktop shows it too.
+    std::ostringstream out;
+    std::ostringstream err;
+    const ExitCode code = RunCreate(options, services, out, err);
+    std::cout << out.str() << std::flush;
+    std::cerr << err.str() << std::flush;
+    const Notice notice = CreateNotice(code, out.str(), err.str());
+    notices->show(notice.summary, notice.body);
+    return code;
+}
+
+ExitCode SetUpFileManagers(bool remove) {
+    SystemServices system;
+    for (const std::string& line : system.setUpFileManagers(remove)) {
+        std::cout << line << '\n';
+    }
+    return ExitCode::Done;
 }
 
 constexpr std::size_t kOutputBlock = 64 * 1024;
@@ -68,6 +92,7 @@ int RunCommandLine(int argc, const char* const argv[]) {
             std::cerr << "tarvoline: " << line.error << '\n';
             return Code(ExitCode::Failed);
         case CommandLine::Kind::Create:
+        case CommandLine::Kind::SetupFileManagers:
             break;
     }
     // Into a pipe or a file the list of folders goes out in large blocks, not a write per
@@ -80,7 +105,8 @@ int RunCommandLine(int argc, const char* const argv[]) {
     // line and the failure code for the script, never an abort.
     ExitCode code = ExitCode::Failed;
     try {
-        code = RunCreateHere(line.options);
+        code = line.kind == CommandLine::Kind::Create ? RunCreateHere(line.options)
+                                                      : SetUpFileManagers(line.remove);
     } catch (const std::exception& error) {
         std::cerr << "tarvoline: " << error.what() << '\n';
     }

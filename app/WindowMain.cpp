@@ -5,10 +5,13 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
+#include "toolkit/qt/ComeForwardWatch.h"
 #include "toolkit/qt/EndAtExit.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/GraphicalSession.h"
@@ -35,6 +38,7 @@ int RunWindow(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", session.missing()->c_str());
         return 1;
     }
+    const std::string activationToken = SystemServices::activationToken();
     QApplication application(argc, argv);
     session.release();
     UseJapaneseFonts();
@@ -69,6 +73,8 @@ int RunWindow(int argc, char* argv[]) {
     // The start, the session's end and the clock call the model too, through the same barrier.
     ModelCalls outsideCalls;
     if (!outsideCalls.run([&form] { return form.Initialize(); })) {
+        // Another copy runs: its window comes forward instead, and this one just ends.
+        system.askRunningCopyToComeForward(activationToken);
         return 0;
     }
 
@@ -77,6 +83,8 @@ int RunWindow(int argc, char* argv[]) {
     dialogs.setOwner(window);
     SessionEnd sessionEnd([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });
     EndAtExit endAtExit([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });
+    const std::unique_ptr<ComeForwardRequests> comeForwardRequests = system.comeForwardRequests();
+    ComeForwardWatch comeForward(*comeForwardRequests, window);
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout,
                      [&] { outsideCalls.run([&form] { form.ClockTick(); }); });

@@ -230,6 +230,20 @@ bool ParseCreate(const std::vector<std::string>& args, CreateOptions& options) {
     return help;
 }
 
+// The words after "setup-file-managers": nothing, --remove or a help option.
+CommandLine::Kind ParseSetup(const std::vector<std::string>& args, bool& remove) {
+    for (std::size_t at = 1; at < args.size(); ++at) {
+        if (IsHelp(args[at])) {
+            return CommandLine::Kind::Help;
+        }
+        if (args[at] != "--remove") {
+            throw UsageError{"setup-file-managers takes only --remove, not " + Quoted(args[at])};
+        }
+        remove = true;
+    }
+    return CommandLine::Kind::SetupFileManagers;
+}
+
 }  // namespace
 
 bool WantsCommandLine(const std::vector<std::string>& args) {
@@ -249,6 +263,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (first == "create") {
             line.kind = ParseCreate(args, line.options) ? CommandLine::Kind::Help
                                                         : CommandLine::Kind::Create;
+        } else if (first == "setup-file-managers") {
+            line.kind = ParseSetup(args, line.remove);
         } else if (FindOption(first) != nullptr) {
             throw UsageError{Quoted(first.substr(0, first.find('='))) +
                              " is an option of 'tarvoline create'"};

@@ -9,9 +9,11 @@ namespace tarvoline {
 
 // What the words after the program's name ask for.
 struct CommandLine {
-    enum class Kind { Help, Create, Error };
+    enum class Kind { Help, Create, SetupFileManagers, Error };
     Kind kind = Kind::Error;
     CreateOptions options;
+    // For Kind::SetupFileManagers: take the actions out again instead of adding them.
+    bool remove = false;
     // For Kind::Error: one line saying what is wrong, without a line break.
     std::string error;
 };

@@ -5,6 +5,7 @@ namespace tarvoline {
 std::string_view Usage() {
     return R"(Usage: tarvoline
        tarvoline create [OPTION...] [DIR...]
+       tarvoline setup-file-managers [--remove]
        tarvoline --help
 
 Without arguments, Tarvoline opens its window.
@@ -33,7 +34,12 @@ date is today's; without --numbers no number is added.
   -h, --help               print this help
   --                       every word after it is a DIR
 
-Exit status: 0 when everything was made; 1 when something was left out (a name
+"tarvoline setup-file-managers" adds "create a dated folder here" for this
+user to the file managers that keep such actions per user: a script in
+Nautilus's Scripts menu and a custom action of Thunar (Thunar's other actions
+stay as they are). With --remove it takes both out again.
+
+Exit status of "create": 0 when everything was made; 1 when something was left out (a name
 already there, a DIR that does not exist, nothing to create in); 2 when
 creating failed or the command line is wrong.
 )";

@@ -77,7 +77,15 @@ CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineService
         }
         if (request.openFolders) {
             for (const std::string& folder : outcome.made) {
-                services.fileManager.open(folder);
+                try {
+                    services.fileManager.open(folder);
+                } catch (const Failure& failure) {
+                    // The folder was made: the message names it, not the base folder last
+                    // handled, and the run ends as on its error path.
+                    services.messageBoxes.show(OpenFailedMessage(folder, failure.reason()));
+                    outcome.end = CreateEnd::Failed;
+                    return outcome;
+                }
             }
         }
     } catch (const Failure& failure) {

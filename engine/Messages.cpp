@@ -51,4 +51,9 @@ MessageRequest CreationFailedMessage(std::string_view dirpath, std::string_view 
                                              std::string(dirpath) + "'\r\n" + std::string(reason)};
 }
 
+MessageRequest OpenFailedMessage(std::string_view folder, std::string_view reason) {
+    return {MessageKind::OpenFailed, "作成したフォルダを開けませんでした\r\n'" +
+                                         std::string(folder) + "'\r\n" + std::string(reason)};
+}
+
 }  // namespace tarvoline

@@ -22,5 +22,8 @@ MessageRequest NoDayCountMessage();
 // The error path's message: the fixed text, CR LF, the base folder being handled, CR LF, and
 // why it failed.
 MessageRequest CreationFailedMessage(std::string_view dirpath, std::string_view reason);
+// A made folder that could not be shown: the fixed text, CR LF, the folder, CR LF, and what
+// the system said.
+MessageRequest OpenFailedMessage(std::string_view folder, std::string_view reason);
 
 }  // namespace tarvoline

@@ -125,8 +125,8 @@ unset DISPLAY
 size_kb=$(($(stat -c %s "$windows_build/tarvoline.exe") / 1024))
 size_met=$([ "$size_kb" -le 3072 ] && echo met || echo MISS)
 [ "$size_met" = MISS ] && missed=1
-rows+=("$(printf '| %-34s | %9d KB | %12s | %5s | %-7s | %-4s |' "tarvoline.exe size" \
-    "$size_kb" - - "<= 3 MB" "$size_met")")
+rows+=("$(printf '| %-34s | %9d KB  | %13s | %5s | %-11s | %-9s | %-4s |' \
+    "tarvoline.exe size" "$size_kb" - - - "<= 3 MB" "$size_met")")
 
 # The names the saved settings give today, without and with a number, for the C references
 # (a name holds no "%", so it stands for itself as their strftime format).

@@ -4,9 +4,10 @@
 set -eu
 
 packages="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins
-qt6-translations-l10n libgl-dev libxcb1-dev fonts-ipafont-gothic clang libclang-rt-14-dev
-desktop-file-utils appstream librsvg2-bin dpkg-dev libdbus-1-dev xdg-utils libglib2.0-bin
-dbus-daemon xvfb xdotool at-spi2-core locales libc-l10n $*"
+qt6-translations-l10n libgl-dev fonts-ipafont-gothic clang libclang-rt-14-dev
+desktop-file-utils appstream librsvg2-bin dpkg-dev pkg-config libdbus-1-dev xdg-utils libglib2.0-bin
+dbus-daemon libxml2-utils xvfb xdotool at-spi2-core libxcb1-dev shellcheck
+locales libc-l10n $*"
 
 missing=""
 for package in $packages; do

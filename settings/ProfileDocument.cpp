@@ -1,7 +1,5 @@
 #include "settings/ProfileDocument.h"
 
-#include <algorithm>
-
 namespace tarvoline {
 
 namespace {
@@ -146,12 +144,10 @@ ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) {
             newLineBreak_ = line.lineBreak;
         }
         if (const auto name = SectionName(line.text)) {
-            headers_.push_back({NameHash(*name), offset});
+            headers_.add(NameHash(*name), offset);
         }
     }
-    // Stable, so that sections of one name stay in the file's order and the first one wins.
-    std::stable_sort(headers_.begin(), headers_.end(),
-                     [](const Header& a, const Header& b) { return a.nameHash < b.nameHash; });
+    headers_.seal();
 }
 
 ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
@@ -176,31 +172,28 @@ ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
             break;
         }
         if (const auto equals = EqualsSign(line)) {
-            section.keys.push_back({NameHash(line.substr(0, *equals)), start});
+            section.keys.add(NameHash(line.substr(0, *equals)), start);
             section.insertAt = at;
         }
     }
     section.end = at;
-    // Stable, so that keys of one name stay in the file's order and the first one wins.
-    std::stable_sort(section.keys.begin(), section.keys.end(),
-                     [](const KeyLine& a, const KeyLine& b) { return a.nameHash < b.nameHash; });
+    section.keys.seal();
     return sections_.emplace(offset, std::move(section)).first->second;
 }
 
 ProfileDocument::Section* ProfileDocument::find(std::string_view section) const {
-    const std::uint32_t hash = NameHash(section);
-    auto header = std::lower_bound(
-        headers_.begin(), headers_.end(), hash,
-        [](const Header& entry, std::uint32_t wanted) { return entry.nameHash < wanted; });
-    for (; header != headers_.end() && header->nameHash == hash; ++header) {
-        std::size_t at = header->offset;
+    Section* found = nullptr;
+    headers_.visit(NameHash(section), [&](std::size_t offset) {
+        std::size_t at = offset;
         if (!SameName(*SectionName(NextLine(text_, at).text), section)) {
-            continue;
+            return false;
         }
-        Section& found = indexed(header->offset);
-        if (!found.removed) {
-            return &found;
-        }
+        Section& candidate = indexed(offset);
+        found = candidate.removed ? nullptr : &candidate;
+        return found != nullptr;
+    });
+    if (found != nullptr) {
+        return found;
     }
     for (Section& added : addedSections_) {
         if (!added.removed && SameName(*SectionName(added.addedHeader), section)) {
@@ -224,19 +217,19 @@ std::string_view ProfileDocument::lineText(const Section& section, const FoundKe
 
 std::optional<ProfileDocument::FoundKey> ProfileDocument::findKey(Section& section,
                                                                   std::string_view key) const {
-    const std::uint32_t hash = NameHash(key);
-    auto line = std::lower_bound(
-        section.keys.begin(), section.keys.end(), hash,
-        [](const KeyLine& entry, std::uint32_t wanted) { return entry.nameHash < wanted; });
-    for (; line != section.keys.end() && line->nameHash == hash; ++line) {
-        const auto changed = section.changedLines.find(line->offset);
+    std::optional<FoundKey> found;
+    section.keys.visit(NameHash(key), [&](std::size_t offset) {
+        const auto changed = section.changedLines.find(offset);
         if (changed != section.changedLines.end() && !changed->second) {
-            continue;
+            return false;
         }
-        const FoundKey found{line->offset, nullptr};
-        if (IsKeyLine(lineText(section, found), key)) {
-            return found;
+        if (IsKeyLine(lineText(section, FoundKey{offset, nullptr}), key)) {
+            found = FoundKey{offset, nullptr};
         }
+        return found.has_value();
+    });
+    if (found) {
+        return found;
     }
     for (std::string& added : section.added) {
         if (IsKeyLine(added, key)) {

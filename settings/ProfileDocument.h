@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/NameOffsets.h"
+
 namespace tarvoline {
 
 // An initialization file held in memory as the file's own text, so that writing a value changes
@@ -51,10 +53,6 @@ class ProfileDocument final {
     static std::string storedForm(std::string_view value);
 
   private:
-    struct KeyLine {
-        std::uint32_t nameHash;
-        std::size_t offset;
-    };
     // A section that was looked into: where it is in the text (nothing for one added at the end of
     // the file), its key lines by name hash then by place, and its changes.
     struct Section {
@@ -62,16 +60,12 @@ class ProfileDocument final {
         std::size_t end = 0;
         // Just after the last key line, or after the header: where added keys go.
         std::size_t insertAt = 0;
-        std::vector<KeyLine> keys;
+        NameOffsets keys;
         // By the line's offset: its new text without the line break, or nothing once removed.
         std::map<std::size_t, std::optional<std::string>> changedLines;
         std::vector<std::string> added;  // lines without their line break
         std::string addedHeader;
         bool removed = false;
-    };
-    struct Header {
-        std::uint32_t nameHash;
-        std::size_t offset;
     };
     // A key found in a section: a line of the text at offset, or an added line.
     struct FoundKey {
@@ -86,7 +80,7 @@ class ProfileDocument final {
     void appendAdded(std::string& out, const std::vector<std::string>& lines) const;
 
     std::string text_;
-    std::vector<Header> headers_;  // by name hash, then by place in the text
+    NameOffsets headers_;
     // Sections of text_ looked into so far, by their header's offset; filled by look-ups too.
     mutable std::map<std::size_t, Section> sections_;
     // Sections added at the end; a deque keeps them in place as more are added.

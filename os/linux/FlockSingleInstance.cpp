@@ -95,6 +95,7 @@ bool FlockSingleInstance::claim() {
         if (descriptor < 0) {
             continue;
         }
+        lockFolder_ = folder.path;
         if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             ::close(descriptor);
             return false;

@@ -30,9 +30,13 @@ class FlockSingleInstance final : public SingleInstance {
 
     // The lock is taken in the first folder that can hold it.
     bool claim() override;
+    // After a claim: the folder of the lock file that was taken or found held; empty when no
+    // folder could hold one.
+    const std::string& lockFolder() const { return lockFolder_; }
 
   private:
     std::vector<LockFolder> folders_;
+    std::string lockFolder_;
     int descriptor_ = -1;
 };
 

@@ -2,61 +2,37 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <thread>
 
 #include "base/Failure.h"
+#include "os/linux/AbsolutePath.h"
 #include "os/linux/SystemReason.h"
 
 extern char** environ;
 
 namespace tarvoline {
 
-namespace {
-
-std::string Absolute(const std::string& path) {
-    if (!path.empty() && path.front() == '/') {
-        return path;
-    }
-    char* current = ::getcwd(nullptr, 0);
-    if (current == nullptr) {
-        throw Failure("the current folder", SystemReason(errno));
-    }
-    std::string absolute(current);
-    std::free(current);
-    return absolute + "/" + path;
-}
-
-}  // namespace
-
 XdgOpenFileManager::XdgOpenFileManager(std::string program) : program_(std::move(program)) {}
 
 void XdgOpenFileManager::open(const std::string& folder) {
-    std::string path = Absolute(folder);
+    std::string path = AbsolutePath(folder);
     std::string program = program_;
     char* const argv[] = {program.data(), path.data(), nullptr};
-    // The intermediate child starts the file manager and ends at once, so the file manager is
-    // adopted by init and never lingers as our zombie; its exit code carries the spawn's error.
-    const pid_t child = ::fork();
-    if (child < 0) {
-        throw Failure(program_, SystemReason(errno));
-    }
-    if (child == 0) {
-        pid_t started = 0;
-        ::_exit(::posix_spawnp(&started, program.c_str(), nullptr, nullptr, argv, environ));
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            throw Failure(program_, SystemReason(errno));
-        }
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        const int error = WIFEXITED(status) ? WEXITSTATUS(status) : ECHILD;
+    // posix_spawnp starts it without copying this (threaded, toolkit-holding) process the
+    // way fork would.
+    pid_t started = 0;
+    const int error = ::posix_spawnp(&started, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
         throw Failure(program_, SystemReason(error));
     }
+    // Nobody waits for the file manager, but its exit is collected, so it never stays a zombie
+    // while the window is open.
+    std::thread([started] {
+        while (::waitpid(started, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 }  // namespace tarvoline

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "base/Failure.h"
 #include "os/windows/ExplorerFileManager.h"
 #include "os/windows/LogicalDrives.h"
 #include "os/windows/MutexSingleInstance.h"
@@ -12,6 +16,7 @@
 #include "os/windows/Win32ProcessFolders.h"
 #include "os/windows/Win32SettingsLocation.h"
 #include "os/windows/Win32TextFileStore.h"
+#include "services/DesktopNotices.h"
 
 namespace tarvoline {
 
@@ -31,6 +36,14 @@ struct SystemServices {
     User32WindowActivation activation;
 
     WindowActivation* windowActivation() { return &activation; }
+
+    // A console program: its output is where it was started.
+    DesktopNotices* noticesForARunWithoutTerminal() { return nullptr; }
+
+    // Explorer has no per-user actions to add.
+    std::vector<std::string> setUpFileManagers(bool) {
+        throw Failure("setup-file-managers is for the file managers of Linux desktops");
+    }
 };
 
 }  // namespace tarvoline

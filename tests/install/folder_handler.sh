@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installed as one user installs it (--prefix ~/.local, whose share/ comes before every system
-# folder), beside a stand-in file manager in the system's folder, with no mimeapps.list naming
-# a default: the desktop's own tools still take the file manager to open folders, and opening
-# a folder creates nothing in it.
+# folder), over what an earlier version installed there, beside a stand-in file manager in the
+# system's folder, with no mimeapps.list naming a default: the desktop's own tools still take
+# the file manager to open folders, and opening a folder creates nothing in it.
 set -euo pipefail
 cmake=$1
 build=$2
@@ -19,6 +19,15 @@ unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_DIRS" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# What an earlier version left there: an entry that declared folders as its type.
+mkdir -p "$XDG_DATA_HOME/applications"
+cat >"$XDG_DATA_HOME/applications/tarvoline-create-here.desktop" <<'ENTRY'
+[Desktop Entry]
+Type=Application
+Name=Create a Dated Folder Here
+Exec=tarvoline create %f
+MimeType=inode/directory;
+ENTRY
 "$cmake" --install "$build" --prefix "$HOME/.local" >/dev/null
 
 mkdir -p "$work/usr/share/applications" "$work/usr/bin"

@@ -9,11 +9,16 @@ for signal in TERM HUP INT; do
     rm -f "$work/Tarvoline.ini"
     "$work/tarvoline" >/dev/null 2>&1 &
     pid=$!
-    for _ in $(seq 50); do
-        [ -e "$XDG_RUNTIME_DIR/tarvoline.lock" ] && break
+    # The signal is sent once the program catches it: its caught-signal mask in /proc names it.
+    # A fixed wait lost the race on a loaded machine, where the start under a sanitizer is slow.
+    number=$(kill -l "$signal")
+    for _ in $(seq 300); do
+        caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+        if [ -n "$caught" ] && (((0x$caught >> (number - 1)) & 1)); then
+            break
+        fi
         sleep 0.1
     done
-    sleep 0.5
     kill -s "$signal" "$pid"
     status=0
     wait "$pid" || status=$?

@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "toolkit/win32/WideText.h"
+#include "toolkit/win32/Win32MessageBoxes.h"
 #include "ui/form/ModelFault.h"
 
 namespace tarvoline {
@@ -18,9 +18,10 @@ void ModelCalls::EndOnFault() {
         what = fault.what();
     } catch (...) {
     }
-    const std::wstring text = Wide(ModelFaultText(what));
-    ::MessageBoxW(nullptr, text.c_str(), L"Tarvoline", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
-    ::ExitProcess(3);
+    // One for the whole program: a timer's fault while the first message is shown adds nothing.
+    static Win32MessageBoxes boxes;
+    static ModelFault fault(boxes, [] { ::ExitProcess(3); });
+    fault.report(what);
 }
 
 }  // namespace tarvoline

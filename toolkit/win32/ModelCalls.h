@@ -36,7 +36,9 @@ class ModelCalls final {
         int& depth_;
     };
 
-    [[noreturn]] static void EndOnFault();
+    // Shows the fault being handled and ends the program; returns only for a fault met while
+    // that message is shown.
+    static void EndOnFault();
 
     int depth_ = 0;
 };

@@ -12,8 +12,13 @@ void ModelFault::report(const std::string& what) {
         return;
     }
     reported_ = true;
-    messageBoxes_.show({MessageKind::UnexpectedFault, ModelFaultText(what), MessageButtons::Ok,
-                        MessageIcon::Stop});
+    try {
+        messageBoxes_.show({MessageKind::UnexpectedFault, ModelFaultText(what), MessageButtons::Ok,
+                            MessageIcon::Stop});
+    } catch (...) {
+        // The box was closed by the program's end, or could not be shown: the end comes all
+        // the same.
+    }
     end_();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "base/Failure.h"
 #include "base/PathSeparator.h"
 #include "engine/CreateCommand.h"
 #include "support/CreationFixture.h"
@@ -249,6 +250,36 @@ TEST_F(CreateCommandTest, RelativeRowIsTakenFromTheCurrentFolder) {
     EXPECT_THAT(boxes.texts(), ElementsAre("'" + created + "' を作成します"));
     EXPECT_TRUE(isFolder("rel/20040301"));
     EXPECT_THAT(fileManager.opened, ElementsAre(created));
+}
+
+// The folder was made but cannot be shown: the message names that folder (not the empty last
+// row), says why, and the run ends there, without the second folder and the finishing steps.
+TEST_F(CreateCommandTest, AFolderThatCannotBeShownIsNamedWithTheReason) {
+    temp.make("a");
+    temp.make("b");
+    rows[0].text = base("a");
+    rows[1].text = base("b");
+    struct Unstartable final : FileManager {
+        void open(const std::string& folder) override {
+            tried.push_back(folder);
+            throw Failure("xdg-open: No such file or directory");
+        }
+        std::vector<std::string> tried;
+    } unstartable;
+    EngineServices unopened{fileSystem, clock, boxes, unstartable, desktop};
+    boxes.then(MessageAnswer::Ok).then(MessageAnswer::Ok);
+
+    count(RunCreateCommand(request, unopened));
+
+    EXPECT_TRUE(isFolder("a/20040301"));
+    EXPECT_TRUE(isFolder("b/20040301"));
+    EXPECT_THAT(unstartable.tried, ElementsAre(base("a") + "20040301"));
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().kind, MessageKind::OpenFailed);
+    EXPECT_EQ(boxes.texts().back(), "作成したフォルダを開けませんでした\r\n'" + base("a") +
+                                        "20040301'\r\nxdg-open: No such file or directory");
+    EXPECT_EQ(last.end, CreateEnd::Failed);
+    EXPECT_EQ(finishingRuns, 0);
 }
 
 }  // namespace

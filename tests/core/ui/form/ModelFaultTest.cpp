@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "services/ProgramEnd.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "ui/form/ModelFault.h"
 
@@ -24,6 +25,17 @@ TEST(ModelFault, OneStopMessageNamingTheFaultThenTheEnd) {
     EXPECT_EQ(shown.text,
               "内部エラーのため終了します。設定は保存されません。\r\n"
               "vector::_M_range_check: __n (which is 7) >= this->size() (which is 6)");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(ModelFault, TheEndComesEvenWhenTheBoxIsClosedByTheEnd) {
+    class EndingBoxes final : public MessageBoxes {
+      public:
+        MessageAnswer show(const MessageRequest&) override { throw EndRequested(); }
+    } boxes;
+    int ends = 0;
+    ModelFault fault(boxes, [&ends] { ++ends; });
+    fault.report("fault");
     EXPECT_EQ(ends, 1);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "cli/ExitCode.h"
+
+namespace tarvoline {
+
+struct Notice {
+    std::string summary;
+    std::string body;
+};
+
+// The outcome of one run of "tarvoline create" as a desktop notice: a summary for the exit
+// code, then what the run printed, the folders made first.
+Notice CreateNotice(ExitCode code, const std::string& out, const std::string& err);
+
+}  // namespace tarvoline

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvoline {
+
+// Where the file managers that keep their actions per user look for them.
+struct PerUserActionFiles {
+    // Nautilus runs every executable file in this folder from its Scripts menu.
+    std::string nautilusScripts;
+    // Thunar's custom actions, one XML file the user also edits in Thunar.
+    std::string thunarActions;
+
+    // Below XDG_DATA_HOME and XDG_CONFIG_HOME, or their places in the home folder.
+    static PerUserActionFiles fromEnvironment();
+};
+
+// Adds "create a dated folder here" to Nautilus and Thunar for this user, each running program
+// (an absolute path), or removes it again. Thunar's file keeps every other action exactly as it
+// was. Gives one line for each file manager saying what was done; a file that cannot be
+// written throws Failure.
+std::vector<std::string> AddPerUserActions(const PerUserActionFiles& files,
+                                           const std::string& program);
+std::vector<std::string> RemovePerUserActions(const PerUserActionFiles& files);
+
+// The absolute path of the program running now, as the actions run it.
+std::string RunningProgram();
+
+// The Thunar action file with the action added (replacing an older copy of it) or taken out;
+// text is the file as it is, empty when there is none. Throws Failure for a text that is not
+// a Thunar action file.
+std::string WithThunarAction(const std::string& text, const std::string& program);
+std::string WithoutThunarAction(const std::string& text);
+
+}  // namespace tarvoline

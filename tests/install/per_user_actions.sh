@@ -1,0 +1,79 @@
+#!/bin/bash
+# tarvoline setup-file-managers in a home of its own: the Nautilus script and the Thunar action
+# are added once however often it runs, each runs once as its file manager runs it and today's
+# folder appears; the user's own Thunar action stays as it was, and --remove leaves Thunar's
+# file byte for byte as it was before.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Thunar" "$work/program"
+chmod 700 "$XDG_RUNTIME_DIR"
+cp "$program" "$work/program/tarvoline"
+program=$work/program/tarvoline
+uca=$XDG_CONFIG_HOME/Thunar/uca.xml
+cat >"$uca" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<actions>
+<action>
+	<icon>utilities-terminal</icon>
+	<name>Open Terminal Here</name>
+	<unique-id>1703300000000000-1</unique-id>
+	<command>exo-open --working-directory %f --launch TerminalEmulator</command>
+	<description>Example for a custom action &amp; more</description>
+	<patterns>*</patterns>
+	<startup-notify/>
+	<directories/>
+</action>
+</actions>
+XML
+cp "$uca" "$work/uca.before"
+
+fail() {
+    echo "$1"
+    exit 1
+}
+
+expect_dated_folder() {
+    local made
+    made=$(ls -A "$1")
+    if ! [[ $made =~ ^[0-9]{8}$ ]] || [ ! -d "$1/$made" ]; then
+        fail "$2: made '$made'"
+    fi
+}
+
+"$program" setup-file-managers >/dev/null
+"$program" setup-file-managers >"$work/said"
+grep -q "^Nautilus: added " "$work/said" || fail "no word of Nautilus: $(cat "$work/said")"
+xmllint --noout "$uca" || fail "Thunar's file is no longer XML"
+[ "$(grep -c "<unique-id>tarvoline-create-here</unique-id>" "$uca")" -eq 1 ] ||
+    fail "not exactly one Thunar action of Tarvoline"
+# The user's action, every line of it, is still there in its order.
+diff <(grep -v "^<?xml\|actions>" "$work/uca.before") \
+    <(awk '/<action>/ { n++ } n == 1' "$uca" | awk '1; /<\/action>/ { exit }') ||
+    fail "the user's own Thunar action changed"
+
+script="$XDG_DATA_HOME/nautilus/scripts/日付フォルダをここに作成"
+[ -x "$script" ] || fail "the Nautilus script is not executable"
+shellcheck "$script" || fail "the Nautilus script does not pass shellcheck"
+# Nautilus: in the folder shown with nothing selected, then with a selected folder.
+mkdir -p "$work/shown 作業" "$work/parent/selected folder"
+(cd "$work/shown 作業" && "$script" </dev/null >/dev/null)
+expect_dated_folder "$work/shown 作業" "nautilus, the folder shown"
+(cd "$work/parent" && "$script" "selected folder" </dev/null >/dev/null)
+expect_dated_folder "$work/parent/selected folder" "nautilus, a selected folder"
+
+# Thunar: its command with %F replaced by the folder, quoted as Thunar quotes it.
+command=$(xmllint --xpath \
+    'string(//action[unique-id="tarvoline-create-here"]/command)' "$uca")
+mkdir "$work/thunar 作業"
+line=${command//%F/"'$work/thunar 作業'"}
+sh -c "$line" </dev/null >/dev/null || fail "thunar: '$line' failed"
+expect_dated_folder "$work/thunar 作業" thunar
+
+"$program" setup-file-managers --remove >/dev/null
+[ ! -e "$script" ] || fail "the Nautilus script is still there"
+cmp -s "$uca" "$work/uca.before" || fail "removing changed Thunar's file: $(diff "$work/uca.before" "$uca")"
+echo "per-user actions: added once, each ran once, removed without a trace"
