@@ -6,7 +6,7 @@ set -eu
 packages="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins
 qt6-translations-l10n libgl-dev fonts-ipafont-gothic clang libclang-rt-14-dev
 desktop-file-utils appstream librsvg2-bin dpkg-dev pkg-config libdbus-1-dev xdg-utils libglib2.0-bin
-dbus-daemon libxml2-utils xvfb xdotool at-spi2-core libxcb1-dev shellcheck
+dbus-daemon libxml2-utils xvfb xdotool at-spi2-core libxcb1-dev shellcheck strace
 locales libc-l10n $*"
 
 missing=""

@@ -143,8 +143,9 @@ std::optional<std::string> ComeForwardSocket::take() {
     if (PeerIsThisUser(connection)) {
         token = ReadLine(connection, std::chrono::steady_clock::now() +
                                          std::chrono::milliseconds(kRequestTimeout));
-        if (token && !SendAll(connection, std::string(1, kAnswer))) {
-            token.reset();
+        // An asker that stopped waiting still asked: the window comes forward all the same.
+        if (token) {
+            SendAll(connection, std::string(1, kAnswer));
         }
     }
     ::close(connection);

@@ -1,8 +1,8 @@
 #!/bin/bash
 # On a private X server under a stand-in window manager ($3) that logs what it is asked: a
 # second start asks the running copy to come forward, and its window asks the window manager
-# for the activation. The second copy ends with status 0; neither copy writes the settings
-# file, and the first goes on running.
+# for the activation. The second copy ends with status 0 without opening the settings file,
+# neither copy writes it, and the first goes on running.
 set -euo pipefail
 # shellcheck source=tests/system/own-copy.sh
 source "$(dirname "$0")/own-copy.sh"
@@ -16,9 +16,10 @@ fail() {
     exit 1
 }
 
-# Waits up to five seconds for a command to succeed.
+# Waits up to twenty seconds for a command to succeed: a loaded machine and the sanitizers make
+# a start slow.
 wait_for() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         "$@" && return 0
         sleep 0.1
     done
@@ -49,7 +50,9 @@ wait_for test -S "$XDG_RUNTIME_DIR/tarvoline.come-forward" || fail "the first co
 before=$(wc -l <"$work/wm.log")
 
 status=0
-timeout 10 "$work/tarvoline" >"$work/second.out" 2>&1 || status=$?
+# Traced, the sanitizers' leak check cannot run (it refuses to work under ptrace).
+ASAN_OPTIONS=detect_leaks=0 timeout 20 strace -f -qq -e trace=open,openat,openat2 \
+    -o "$work/second.trace" "$work/tarvoline" >"$work/second.out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "the second copy ended with $status: $(cat "$work/second.out")"
 asked() {
     tail -n +"$((before + 1))" "$work/wm.log" | grep -q "^activate $window source 1$"
@@ -57,6 +60,8 @@ asked() {
 wait_for asked || fail "the first window did not ask to be activated"
 
 kill -0 "$first" 2>/dev/null || fail "the first copy ended"
+! grep -q "Tarvoline.ini" "$work/second.trace" ||
+    fail "the second copy opened the settings: $(grep Tarvoline.ini "$work/second.trace")"
 cmp -s "$work/Tarvoline.ini" "$work/settings.before" || fail "the settings file changed"
 [ "$(stat -c %Y "$work/Tarvoline.ini")" = "$(stat -c %Y "$work/settings.before")" ] ||
     fail "the settings file was written"

@@ -21,10 +21,14 @@ BoundControl::BoundControl(Control& control, ControlHost& host, const wchar_t* w
                            DWORD style, DWORD extendedStyle, int listPixels)
     : control_(control), host_(host), id_(NextId()), listPixels_(listPixels) {
     shownPlace_ = windowPlace();
+    // Made in the model's first state, which sync then has no need to set.
+    const DWORD state =
+        (control_.visible() ? WS_VISIBLE : 0) | (control_.enabled() ? 0 : WS_DISABLED);
     hwnd_ = ::CreateWindowExW(
-        extendedStyle, windowClass, L"", WS_CHILD | style, shownPlace_.left, shownPlace_.top,
-        shownPlace_.right - shownPlace_.left, shownPlace_.bottom - shownPlace_.top, host_.window(),
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), ::GetModuleHandleW(nullptr), nullptr);
+        extendedStyle, windowClass, L"", WS_CHILD | style | state, shownPlace_.left,
+        shownPlace_.top, shownPlace_.right - shownPlace_.left, shownPlace_.bottom - shownPlace_.top,
+        host_.window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
+        ::GetModuleHandleW(nullptr), nullptr);
 }
 
 RECT BoundControl::windowPlace() const {
@@ -50,8 +54,13 @@ void BoundControl::sync() {
         shownFont_ = font;
         ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    ::EnableWindow(hwnd_, control_.enabled());
-    ::ShowWindow(hwnd_, control_.visible() ? SW_SHOWNA : SW_HIDE);
+    const auto shown = static_cast<DWORD>(::GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    if (((shown & WS_DISABLED) == 0) != control_.enabled()) {
+        ::EnableWindow(hwnd_, control_.enabled());
+    }
+    if (((shown & WS_VISIBLE) != 0) != control_.visible()) {
+        ::ShowWindow(hwnd_, control_.visible() ? SW_SHOWNA : SW_HIDE);
+    }
     showState();
     syncing_ = false;
 }

@@ -28,9 +28,9 @@ class BoundControl {
     // The child window's identifier in WM_COMMAND and WM_DRAWITEM.
     int id() const { return id_; }
 
-    // Shows the model's state: place, size, font, enabled and visible, then showState. A place
-    // or a font that is already shown is not set again: a combo box measures its height anew
-    // at every move or font.
+    // Shows the model's state: place, size, font, enabled and visible, then showState. What is
+    // already shown is not set again: a combo box measures its height anew at every move or
+    // font, and each change costs the window system a round.
     void sync();
     // A notification code of WM_COMMAND from the child window.
     virtual void command(WORD) {}

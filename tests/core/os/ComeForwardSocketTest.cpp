@@ -43,7 +43,8 @@ TEST(ComeForwardSocket, ALaterStartReachesTheHolderOfTheLockWithItsToken) {
 }
 
 // Nobody listening, a socket left by a copy that ended, a copy too busy to answer, no lock
-// folder at all: the later start gets no answer and goes on to end.
+// folder at all: the later start gets no answer and goes on to end. The busy copy comes
+// forward later all the same.
 TEST(ComeForwardSocket, WithoutAnAnswerTheAskerStillEnds) {
     TempFolder temp;
     const fs::path empty = temp.make("empty");
@@ -58,6 +59,8 @@ TEST(ComeForwardSocket, WithoutAnAnswerTheAskerStillEnds) {
                                       temp.path().string() + "/" + std::string(120, 'x')}) {
         EXPECT_FALSE(ComeForwardSocket::ask(folder, "token", 300)) << folder;
     }
+    // The busy copy still follows the request once it gets to it.
+    EXPECT_EQ(busyHolder.take(), "token");
     ComeForwardSocket tooLong(temp.path().string() + "/" + std::string(120, 'x'));
     EXPECT_EQ(tooLong.descriptor(), -1);
     EXPECT_EQ(tooLong.take(), std::nullopt);

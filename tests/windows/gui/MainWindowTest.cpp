@@ -154,6 +154,33 @@ TEST_F(NumberedRun, CancelAfterANameAlreadyThereStops) {
     EXPECT_TRUE(MessageLoopsEnded()) << "the automatic end does not depend on the run's result";
 }
 
+// Opening a path row's list fills it with the recent paths, and the text and the caret stay
+// where the user had them.
+TEST_F(MainWindow, APathRowsListOpensWithTheRecentPathsKeepingTextAndCaret) {
+    start();
+    click(form->cmbPath(0));
+    type("C:\\old\\");
+    click(form->cmbPath(1));
+    type("D:\\new");
+    const HWND row = hwnd(form->cmbPath(1));
+    ::SendMessageW(row, CB_SETEDITSEL, 0, MAKELPARAM(2, 2));
+    ::SendMessageW(row, CB_SHOWDROPDOWN, TRUE, 0);
+    pump();
+    const HWND edit = ::FindWindowExW(row, nullptr, L"EDIT", nullptr);
+    EXPECT_EQ(TextOf(edit), "D:\\new");
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(row, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 2u);
+    EXPECT_EQ(end, 2u);
+    ASSERT_EQ(::SendMessageW(row, CB_GETCOUNT, 0, 0), FrmMain::kRecentCount);
+    wchar_t first[MAX_PATH] = {};
+    ::SendMessageW(row, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
+    EXPECT_EQ(Narrow(first), "C:\\old\\");
+    ::SendMessageW(row, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
 TEST_F(MainWindow, TabMovesInTheModelsOrderAndArrowsSelectWithinAPair) {
     start();
     click(form->OptDateTime(0));

@@ -120,6 +120,35 @@ TEST_F(ProgramWindow, SecondStartEndsAtOnceAndTheFirstStays) {
     EXPECT_EQ(EndedWith(first), 0u);
 }
 
+// Windows ending the session asks first, then ends it: the program saves as its close box does.
+TEST_F(ProgramWindow, TheEndOfTheWindowsSessionSavesTheRows) {
+    const std::string path = "C:\\work\\daily\\";
+    const HANDLE process = launch();
+    const HWND window = WindowOf(process);
+    ASSERT_NE(window, nullptr);
+    const HWND row = FirstRow(window);
+    ASSERT_NE(row, nullptr);
+    for (const wchar_t unit : Wide(path)) {
+        ::PostMessageW(row, WM_CHAR, unit, 1);
+    }
+    // Sent messages come before posted ones: the typing is done first.
+    for (int tries = 0; tries < 100 && TextOf(row) != path; ++tries) {
+        ::Sleep(50);
+    }
+    ASSERT_EQ(TextOf(row), path);
+    DWORD_PTR mayEnd = FALSE;
+    ASSERT_NE(::SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                    SMTO_ABORTIFHUNG, 10000, &mayEnd),
+              0);
+    EXPECT_TRUE(mayEnd);
+    ::SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000,
+                          nullptr);
+    EXPECT_EQ(EndedWith(process), 0u);
+    std::ifstream file(temp.path() / L"Tarvoline.ini", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(bytes.find(path), std::string::npos) << bytes;
+}
+
 // Under the Japanese code page: the settings file holds the path in Shift-JIS, and the next
 // start shows it again.
 class Cp932ProgramWindow : public ProgramWindow {};
