@@ -6,14 +6,21 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: run test test-windows fuzz build deps package
 
+# What building and running need, and nothing that only testing or packaging uses.
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh build
 
+# The program alone: no tests, so building it needs no test framework, and no warning stops it
+# (make test, which shares the folder, turns warnings into errors).
 build: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DTARVOLINE_WITH_QT=ON -DTARVOLINE_SANITIZE=OFF >/dev/null
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DTARVOLINE_WITH_QT=ON -DTARVOLINE_SANITIZE=OFF \
+		-DTARVOLINE_TESTS=OFF -DTARVOLINE_WERROR=OFF >/dev/null
 	@cmake --build build -j $(JOBS) --target tarvoline
 
-run: build
+# Without a graphical session it says so before it installs or builds anything.
+run:
+	@scripts/run.sh --check
+	@$(MAKE) build
 	@scripts/run.sh build/tarvoline
 
 # Release build in build-bench/, every figure against its bare reference (README, Performance).
@@ -53,7 +60,5 @@ package-windows:
 	@scripts/package-windows.sh
 
 # A Debian package of a Release build, in build-package/.
-package: deps
-	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-		-DTARVOLINE_WITH_QT=ON -DTARVOLINE_SANITIZE=OFF -DTARVOLINE_TESTS=OFF >/dev/null
-	@cmake --build build-package -j $(JOBS) --target package
+package:
+	@scripts/package.sh

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "cli/CommandLine.h"
 #include "cli/CreateNotice.h"
 #include "cli/CreateRun.h"
@@ -32,7 +33,7 @@ ExitCode RunCreateHere(const CreateOptions& options) {
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
     const CreateRunServices services{system.fileSystem, system.clock, system.desktopFolder,
-                                     settings};
+                                     system.homeFolder, settings};
     DesktopNotices* notices = system.noticesForARunWithoutTerminal();
     if (notices == nullptr) {
         return RunCreate(options, services, std::cout, std::cerr);
@@ -87,6 +88,9 @@ int RunCommandLine(int argc, const char* const argv[]) {
     switch (line.kind) {
         case CommandLine::Kind::Help:
             std::cout << Usage();
+            return Code(ExitCode::Done);
+        case CommandLine::Kind::Version:
+            std::cout << "tarvoline " << TARVOLINE_VERSION << '\n';
             return Code(ExitCode::Done);
         case CommandLine::Kind::Error:
             std::cerr << "tarvoline: " << line.error << '\n';

@@ -61,15 +61,15 @@ int RunWindow(int argc, char* argv[]) {
     QtModalDialogs dialogs;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
-    FrmMain form(
-        {{system.fileSystem, system.clock, messageBoxes, system.fileManager, system.desktopFolder},
-         system.singleInstance,
-         settings,
-         programEnd,
-         foreground,
-         {system.fileSystem, system.folderLister, system.drives, system.processFolders,
-          messageBoxes, system.desktopFolder},
-         dialogs});
+    FrmMain form({{system.fileSystem, system.clock, messageBoxes, system.fileManager,
+                   system.desktopFolder, system.homeFolder},
+                  system.singleInstance,
+                  settings,
+                  programEnd,
+                  foreground,
+                  {system.fileSystem, system.folderLister, system.drives, system.processFolders,
+                   messageBoxes, system.desktopFolder, system.homeFolder},
+                  dialogs});
     // The start, the session's end and the clock call the model too, through the same barrier.
     ModelCalls outsideCalls;
     if (!outsideCalls.run([&form] { return form.Initialize(); })) {

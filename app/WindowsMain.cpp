@@ -82,15 +82,15 @@ int RunWindow() {
     Win32ModalDialogs dialogs;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
-    FrmMain form(
-        {{system.fileSystem, system.clock, messageBoxes, system.fileManager, system.desktopFolder},
-         system.singleInstance,
-         settings,
-         programEnd,
-         foreground,
-         {system.fileSystem, system.folderLister, system.drives, system.processFolders,
-          messageBoxes, system.desktopFolder},
-         dialogs});
+    FrmMain form({{system.fileSystem, system.clock, messageBoxes, system.fileManager,
+                   system.desktopFolder, system.homeFolder},
+                  system.singleInstance,
+                  settings,
+                  programEnd,
+                  foreground,
+                  {system.fileSystem, system.folderLister, system.drives, system.processFolders,
+                   messageBoxes, system.desktopFolder, system.homeFolder},
+                  dialogs});
     if (!form.Initialize()) {
         return 0;
     }

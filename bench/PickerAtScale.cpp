@@ -36,6 +36,7 @@
 #include "os/linux/MountTableDrives.h"
 #include "os/linux/PosixFileSystem.h"
 #include "os/linux/PosixFolderLister.h"
+#include "os/linux/PosixHomeFolder.h"
 #include "toolkit/qt/FormDialog.h"
 #include "ui/picker/FrmDirSearch.h"
 
@@ -132,7 +133,8 @@ struct Services {
     MountTableDrives drives = MountTableDrives::fromEnvironment(process);
     AnswerOk boxes;
     NoDesktop desktop;
-    PickerServices picker() { return {fileSystem, lister, drives, process, boxes, desktop}; }
+    PosixHomeFolder home;
+    PickerServices picker() { return {fileSystem, lister, drives, process, boxes, desktop, home}; }
 };
 
 QTreeView& FolderListOf(QWidget& dialog) {

@@ -51,6 +51,10 @@ bool IsHelp(std::string_view word) {
     return word == "--help" || word == "-h";
 }
 
+bool IsVersion(std::string_view word) {
+    return word == "--version";
+}
+
 const OptionName* FindOption(std::string_view word) {
     const std::string_view name = word.substr(0, word.find('='));
     for (const OptionName& option : kOptions) {
@@ -251,7 +255,8 @@ bool WantsCommandLine(const std::vector<std::string>& args) {
         return false;
     }
     const std::string& first = args.front();
-    return IsHelp(first) || !first.starts_with('-') || FindOption(first) != nullptr;
+    return IsHelp(first) || IsVersion(first) || !first.starts_with('-') ||
+           FindOption(first) != nullptr;
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -260,6 +265,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const std::string first = args.empty() ? std::string() : args.front();
         if (IsHelp(first)) {
             line.kind = CommandLine::Kind::Help;
+        } else if (IsVersion(first)) {
+            line.kind = CommandLine::Kind::Version;
         } else if (first == "create") {
             line.kind = ParseCreate(args, line.options) ? CommandLine::Kind::Help
                                                         : CommandLine::Kind::Create;

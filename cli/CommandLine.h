@@ -9,7 +9,7 @@ namespace tarvoline {
 
 // What the words after the program's name ask for.
 struct CommandLine {
-    enum class Kind { Help, Create, SetupFileManagers, Error };
+    enum class Kind { Help, Version, Create, SetupFileManagers, Error };
     Kind kind = Kind::Error;
     CreateOptions options;
     // For Kind::SetupFileManagers: take the actions out again instead of adding them.

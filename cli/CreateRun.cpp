@@ -109,8 +109,8 @@ ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& servic
     ReportingFileSystem fileSystem(services.fileSystem, out, options.dryRun);
     ConsoleMessageBoxes boxes(err);
     NoFileManager fileManager;
-    const EngineServices engine{fileSystem, services.clock, boxes, fileManager,
-                                services.desktopFolder};
+    const EngineServices engine{fileSystem,  services.clock,         boxes,
+                                fileManager, services.desktopFolder, services.homeFolder};
     CreateRequest request =
         SavedRequest(services.settings.LoadSettings(EditIni::kIniFileName), options);
 

@@ -7,6 +7,7 @@
 #include "services/Clock.h"
 #include "services/DesktopFolder.h"
 #include "services/FileSystem.h"
+#include "services/HomeFolder.h"
 #include "settings/editIni.h"
 
 namespace tarvoline {
@@ -17,6 +18,7 @@ struct CreateRunServices {
     FileSystem& fileSystem;
     const Clock& clock;
     const DesktopFolder& desktopFolder;
+    const HomeFolder& homeFolder;
     EditIni& settings;
 };
 

@@ -7,6 +7,7 @@ std::string_view Usage() {
        tarvoline create [OPTION...] [DIR...]
        tarvoline setup-file-managers [--remove]
        tarvoline --help
+       tarvoline --version
 
 Without arguments, Tarvoline opens its window.
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Failure.h"
+#include "base/HomeFolderPath.h"
 #include "base/PathSeparator.h"
 #include "base/Text.h"
 #include "engine/Messages.h"
@@ -43,7 +44,9 @@ void MakeInPathRows(const CreateRequest& request, const EngineServices& services
             continue;
         }
         usableRowFound = true;
-        outcome.dirpath = WithTrailingSeparator(outcome.dirpath);
+        // "~" is the home folder, as in the shell and the desktop's own file dialogs.
+        outcome.dirpath = WithTrailingSeparator(ExpandHomeFolder(
+            outcome.dirpath, services.homeFolder.locate().value_or(std::string())));
         if (services.fileSystem.isFolder(outcome.dirpath)) {
             MakeIn(outcome.dirpath, request, services, outcome);
         } else {

@@ -4,6 +4,7 @@
 #include "services/DesktopFolder.h"
 #include "services/FileManager.h"
 #include "services/FileSystem.h"
+#include "services/HomeFolder.h"
 #include "services/MessageBoxes.h"
 
 namespace tarvoline {
@@ -15,6 +16,7 @@ struct EngineServices {
     MessageBoxes& messageBoxes;
     FileManager& fileManager;
     const DesktopFolder& desktopFolder;
+    const HomeFolder& homeFolder;
 };
 
 }  // namespace tarvoline

@@ -16,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh strace xvfb xauth g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+scripts/install-deps.sh bench
 build="build-bench"
 runs=${BENCH_RUNS:-101}
 warmup=${BENCH_WARMUP:-3}

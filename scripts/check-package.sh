@@ -22,7 +22,8 @@ export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# The program and the screenshot share one X server.
+# The program and the screenshot share one X server. The inner script's variables are its own.
+# shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     tarvoline &
     pid=$!

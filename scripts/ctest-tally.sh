@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the test scripts: adds the counts of one CTest log to $passed and $failed. A log
 # without CTest's summary line counts as one failure, so a run that broke is never a pass.
 add_ctest_counts() {

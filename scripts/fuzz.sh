@@ -2,7 +2,7 @@
 # Runs the settings fuzzer for FUZZ_SECONDS (default 600), growing its corpus in the build tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh build fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTARVOLINE_FUZZ=ON \
     -DTARVOLINE_WITH_QT=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)"

@@ -4,7 +4,7 @@
 # PNGs with it; a test fails while they differ from what the drawing renders to.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh icons
 for size in 16 22 24 32 48 64 128 256; do
     rsvg-convert --width "$size" --height "$size" --output "app/icons/tarvoline-$size.png" \
         app/icons/tarvoline.svg

@@ -13,7 +13,7 @@ source scripts/ctest-tally.sh
 # Debian 12's wine64 runs 64-bit programs on its own: no i386 architecture is needed. The
 # locales package brings the ja_JP source that the Japanese run's locale is made from; fonts-wine
 # the symbols of the window frames that Wine draws itself.
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb fonts-wine
+scripts/install-deps.sh windows
 jobs=${JOBS:-$(nproc)}
 root="$PWD/build-windows"
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
@@ -56,7 +56,7 @@ wineserver -w
 
 build="$root/tarvoline"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Debug \
-    -DTARVOLINE_WITH_QT=OFF -DCMAKE_FIND_ROOT_PATH="$gtest" >/dev/null
+    -DTARVOLINE_WITH_QT=OFF -DTARVOLINE_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$gtest" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 passed=0

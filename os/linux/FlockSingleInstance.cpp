@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "os/linux/HomeFolder.h"
+#include "os/linux/PosixHomeFolder.h"
 
 namespace tarvoline {
 
@@ -25,7 +25,7 @@ std::string CacheFolder() {
     if (IsAbsolute(cache)) {
         return cache;
     }
-    const std::string home = HomeFolder();
+    const std::string home = PosixHomeFolder().locate().value_or("");
     return home.empty() ? home : home + "/.cache";
 }
 

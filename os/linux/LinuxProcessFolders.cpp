@@ -7,6 +7,8 @@
 
 #include "base/FolderPath.h"
 #include "base/PathSeparator.h"
+#include "os/linux/InstalledCopy.h"
+#include "os/linux/PosixHomeFolder.h"
 
 namespace tarvoline {
 
@@ -39,6 +41,17 @@ std::optional<std::string> LinuxProcessFolders::programFolder() const {
     const std::string program = NormalFolder(target);
     const std::size_t last = program.rfind(kPathSeparator);
     return last == 0 ? RootFolder() : program.substr(0, last);
+}
+
+std::optional<std::string> LinuxProcessFolders::startFolder() const {
+    std::optional<std::string> program = programFolder();
+    if (program && IsInstalledCopy(*program)) {
+        // Without a home the program's folder still shows a folder that exists.
+        if (const std::optional<std::string> home = PosixHomeFolder().locate()) {
+            return NormalFolder(*home);
+        }
+    }
+    return program;
 }
 
 }  // namespace tarvoline

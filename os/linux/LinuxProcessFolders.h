@@ -9,6 +9,7 @@ class LinuxProcessFolders final : public ProcessFolders {
   public:
     std::optional<std::string> currentFolder() const override;
     std::optional<std::string> programFolder() const override;
+    std::optional<std::string> startFolder() const override;
 };
 
 }  // namespace tarvoline

@@ -14,7 +14,7 @@
 #include "base/Failure.h"
 #include "base/FolderPath.h"
 #include "base/NaturalOrder.h"
-#include "os/linux/HomeFolder.h"
+#include "os/linux/PosixHomeFolder.h"
 #include "os/linux/SystemReason.h"
 
 namespace tarvoline {
@@ -95,7 +95,7 @@ std::string ReadTable(const std::string& table) {
 }  // namespace
 
 MountTableDrives MountTableDrives::fromEnvironment(const ProcessFolders& process) {
-    return MountTableDrives(process, HomeFolder());
+    return MountTableDrives(process, PosixHomeFolder().locate().value_or(""));
 }
 
 MountTableDrives::MountTableDrives(const ProcessFolders& process, std::string home,

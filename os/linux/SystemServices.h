@@ -16,6 +16,7 @@
 #include "os/linux/PosixFileCalls.h"
 #include "os/linux/PosixFileSystem.h"
 #include "os/linux/PosixFolderLister.h"
+#include "os/linux/PosixHomeFolder.h"
 #include "os/linux/PosixTextFileStore.h"
 #include "os/linux/SystemClock.h"
 #include "os/linux/XdgDesktopFolder.h"
@@ -33,6 +34,7 @@ struct SystemServices {
     DesktopFileManager fileManager{xdgOpen};
     BusNotices notices;
     XdgDesktopFolder desktopFolder = XdgDesktopFolder::fromEnvironment();
+    PosixHomeFolder homeFolder;
     FlockSingleInstance singleInstance;
     PosixFileCalls fileCalls;
     PosixTextFileStore settingsStore{fileCalls};

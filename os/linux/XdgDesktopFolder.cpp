@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "base/Failure.h"
-#include "os/linux/HomeFolder.h"
+#include "os/linux/PosixHomeFolder.h"
 #include "os/linux/PosixTextFileStore.h"
 
 namespace tarvoline {
@@ -41,7 +41,7 @@ XdgDesktopFolder XdgDesktopFolder::fromEnvironment() {
     if (!config.empty() && config.front() != '/') {
         config.clear();
     }
-    return XdgDesktopFolder(HomeFolder(), config);
+    return XdgDesktopFolder(PosixHomeFolder().locate().value_or(""), config);
 }
 
 XdgDesktopFolder::XdgDesktopFolder(std::string home, std::string configFolder)

@@ -1,7 +1,8 @@
 #include "os/linux/XdgSettingsLocation.h"
 
-#include "os/linux/HomeFolder.h"
+#include "os/linux/InstalledCopy.h"
 #include "os/linux/LinuxProcessFolders.h"
+#include "os/linux/PosixHomeFolder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,20 +12,6 @@
 #include <system_error>
 
 namespace tarvoline {
-
-namespace {
-
-// /usr holds what the system installed, shared by every user and read-only by convention.
-bool UnderUsr(const std::string& folder) {
-    return folder == "/usr" || folder.starts_with("/usr/");
-}
-
-}  // namespace
-
-std::string XdgSettingsLocation::installedEntry(const std::string& programFolder) {
-    // The build computes the entry's place from the install's own folders (bin, share).
-    return programFolder + "/" + TARVOLINE_ENTRY_FROM_PROGRAM_FOLDER;
-}
 
 std::string XdgSettingsLocation::programFolder() const {
     // Unknown only without /proc; the current folder is then the best guess there is.
@@ -37,7 +24,7 @@ bool XdgSettingsLocation::fileExists(const std::string& path) const {
 }
 
 bool XdgSettingsLocation::folderTakesNewFiles(const std::string& folder) const {
-    if (UnderUsr(folder) || fileExists(installedEntry(folder))) {
+    if (IsInstalledCopy(folder)) {
         return false;
     }
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
@@ -48,7 +35,7 @@ std::string XdgSettingsLocation::userSettingsFolder() const {
     if (config != nullptr && config[0] == '/') {
         return std::string(config) + "/Tarvoline";
     }
-    return HomeFolder() + "/.config/Tarvoline";
+    return PosixHomeFolder().locate().value_or("") + "/.config/Tarvoline";
 }
 
 bool XdgSettingsLocation::makeFolders(const std::string& folder) const {

@@ -10,10 +10,6 @@ namespace tarvoline {
 // every user of that copy would share the one file.
 class XdgSettingsLocation final : public SettingsLocation {
   public:
-    // The menu entry that an install puts beside a program in programFolder; its presence
-    // tells an installed copy from a portable one wherever the install's prefix was.
-    static std::string installedEntry(const std::string& programFolder);
-
     std::string programFolder() const override;
     bool fileExists(const std::string& path) const override;
     bool folderTakesNewFiles(const std::string& folder) const override;

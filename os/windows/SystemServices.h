@@ -8,6 +8,7 @@
 #include "os/windows/LogicalDrives.h"
 #include "os/windows/MutexSingleInstance.h"
 #include "os/windows/ShellDesktopFolder.h"
+#include "os/windows/ShellHomeFolder.h"
 #include "os/windows/User32WindowActivation.h"
 #include "os/windows/Win32Clock.h"
 #include "os/windows/Win32FileCalls.h"
@@ -26,6 +27,7 @@ struct SystemServices {
     Win32Clock clock;
     ExplorerFileManager fileManager;
     ShellDesktopFolder desktopFolder;
+    ShellHomeFolder homeFolder;
     MutexSingleInstance singleInstance;
     Win32FileCalls fileCalls;
     Win32TextFileStore settingsStore{fileCalls};

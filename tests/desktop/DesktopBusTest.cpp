@@ -50,7 +50,7 @@ TEST_F(DesktopBusTest, WithoutFileManagerAndXdgOpenTheMessageNamesTheMadeFolder)
     StandIn other(log("other.log"), {"org.example.Other"});
     XdgOpenFileManager missing("/nonexistent/xdg-open");
     DesktopFileManager opener(missing);
-    const EngineServices real{fileSystem, clock, boxes, opener, desktop};
+    const EngineServices real{fileSystem, clock, boxes, opener, desktop, home};
     temp.make("a");
     rows[0].text = temp.base() + "a";
     for (const bool withBus : {true, false}) {

@@ -33,6 +33,10 @@ class NoDesktop final : public DesktopFolder {
   public:
     std::optional<std::string> locate() const override { return std::nullopt; }
 };
+class NoHome final : public HomeFolder {
+  public:
+    std::optional<std::string> locate() const override { return std::nullopt; }
+};
 class NoFileManager final : public FileManager {
   public:
     void open(const std::string&) override {}
@@ -66,6 +70,7 @@ class NoProcessFolders final : public ProcessFolders {
   public:
     std::optional<std::string> currentFolder() const override { return std::nullopt; }
     std::optional<std::string> programFolder() const override { return std::nullopt; }
+    std::optional<std::string> startFolder() const override { return std::nullopt; }
 };
 class FixedLocation final : public SettingsLocation {
   public:
@@ -121,6 +126,7 @@ struct Start {
     NoMessages boxes;
     NoFileManager fileManager;
     NoDesktop desktop;
+    NoHome home;
     OnlyInstance instance;
     NoProgramEnd end;
     NoForeground foreground;
@@ -131,12 +137,12 @@ struct Start {
     NoDialogs dialogs;
     PrivateProfile profile;
     EditIni settings;
-    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop},
+    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop, home},
                   instance,
                   settings,
                   end,
                   foreground,
-                  {fileSystem, folders, drives, processFolders, boxes, desktop},
+                  {fileSystem, folders, drives, processFolders, boxes, desktop, home},
                   dialogs}};
 };
 

@@ -23,7 +23,7 @@ if(NOT windowPart)
     message(FATAL_ERROR "the window part is not installed under ${PREFIX}/lib*/tarvoline/")
 endif()
 
-set(entry ${PREFIX}/share/applications/tarvoline.desktop)
+set(entry ${PREFIX}/share/applications/io.github.tarvoline.tarvoline.desktop)
 if(NOT EXISTS ${entry})
     message(FATAL_ERROR "not installed: ${entry}")
 endif()
@@ -67,7 +67,7 @@ foreach(size ${ICON_SIZES})
         message(FATAL_ERROR "${png} is ${width}x${height}")
     endif()
 endforeach()
-expect_installed(${SOURCE_DIR}/desktop/tarvoline.desktop ${entry})
+expect_installed(${SOURCE_DIR}/desktop/io.github.tarvoline.tarvoline.desktop ${entry})
 expect_installed(${SOURCE_DIR}/desktop/kio/tarvoline-create-here.desktop
     ${PREFIX}/share/kio/servicemenus/tarvoline-create-here.desktop)
 file(GLOB nemoActions RELATIVE ${SOURCE_DIR}/desktop/nemo ${SOURCE_DIR}/desktop/nemo/*)
@@ -83,8 +83,12 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "the service menu is not executable")
 endif()
 expect_installed(${SOURCE_DIR}/app/icons/tarvoline.svg ${icons}/scalable/apps/tarvoline.svg)
-expect_installed(${SOURCE_DIR}/desktop/io.github.tarvoline.Tarvoline.metainfo.xml
-    ${PREFIX}/share/metainfo/io.github.tarvoline.Tarvoline.metainfo.xml)
+expect_installed(${BUILD_DIR}/desktop/io.github.tarvoline.tarvoline.metainfo.xml
+    ${PREFIX}/share/metainfo/io.github.tarvoline.tarvoline.metainfo.xml)
+expect_installed(${BUILD_DIR}/docs/tarvoline.1.gz ${PREFIX}/share/man/man1/tarvoline.1.gz)
+expect_installed(${SOURCE_DIR}/completion/tarvoline.bash
+    ${PREFIX}/share/bash-completion/completions/tarvoline)
+expect_installed(${BUILD_DIR}/debian-doc/copyright ${PREFIX}/share/doc/tarvoline/copyright)
 
 # The software-centre entry where it is installed: it finds its desktop entry there.
 execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${PREFIX}

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "ChildProcess.h"
+#include "Version.h"
 #include "os/linux/FlockSingleInstance.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -132,6 +133,13 @@ TEST_F(ProgramCommandLineTest, HelpPrintsTheUsage) {
         EXPECT_THAT(result.out, HasSubstr("--dry-run"));
         EXPECT_THAT(result.err, IsEmpty());
     }
+}
+
+TEST_F(ProgramCommandLineTest, VersionPrintsTheNameAndTheProjectVersion) {
+    const ChildResult result = run({"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "tarvoline " TARVOLINE_VERSION "\n");
+    EXPECT_THAT(result.err, IsEmpty());
 }
 
 TEST_F(ProgramCommandLineTest, WithoutArgumentsTheWindowStartsAsBefore) {

@@ -36,7 +36,8 @@ class CreationFixture : public ::testing::Test {
     ScriptedMessageBoxes boxes;
     RecordingFileManager fileManager;
     FixedDesktopFolder desktop{(temp.path() / "Desktop").string()};
-    EngineServices services{fileSystem, clock, boxes, fileManager, desktop};
+    FixedHomeFolder home{(temp.path() / "home").string()};
+    EngineServices services{fileSystem, clock, boxes, fileManager, desktop, home};
     CreateRequest request{{}, LocationChoice::Specified, std::vector<PathRow>(5), true};
     std::vector<PathRow>& rows = request.rows;
     NameOptions& name = request.name;

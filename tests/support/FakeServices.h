@@ -9,6 +9,7 @@
 #include "services/DesktopFolder.h"
 #include "services/FileManager.h"
 #include "services/FileSystem.h"
+#include "services/HomeFolder.h"
 #include "services/ProgramEnd.h"
 #include "services/SettingsLocation.h"
 #include "services/SingleInstance.h"
@@ -34,6 +35,15 @@ class FakeSingleInstance final : public SingleInstance {
 class FixedDesktopFolder final : public DesktopFolder {
   public:
     explicit FixedDesktopFolder(std::optional<std::string> folder) : folder_(std::move(folder)) {}
+    std::optional<std::string> locate() const override { return folder_; }
+
+  private:
+    std::optional<std::string> folder_;
+};
+
+class FixedHomeFolder final : public HomeFolder {
+  public:
+    explicit FixedHomeFolder(std::optional<std::string> folder) : folder_(std::move(folder)) {}
     std::optional<std::string> locate() const override { return folder_; }
 
   private:

@@ -12,16 +12,22 @@
 
 namespace tarvoline::test {
 
+// A portable copy unless told where its dialogs start.
 class FixedProcessFolders final : public ProcessFolders {
   public:
     FixedProcessFolders(std::optional<std::string> current, std::optional<std::string> program)
-        : current_(std::move(current)), program_(std::move(program)) {}
+        : current_(std::move(current)), program_(std::move(program)), start_(program_) {}
+    FixedProcessFolders(std::optional<std::string> current, std::optional<std::string> program,
+                        std::optional<std::string> start)
+        : current_(std::move(current)), program_(std::move(program)), start_(std::move(start)) {}
     std::optional<std::string> currentFolder() const override { return current_; }
     std::optional<std::string> programFolder() const override { return program_; }
+    std::optional<std::string> startFolder() const override { return start_; }
 
   private:
     std::optional<std::string> current_;
     std::optional<std::string> program_;
+    std::optional<std::string> start_;
 };
 
 // The real lister, made to fail on cue for every folder under a poisoned prefix. Keeps every

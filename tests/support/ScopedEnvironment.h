@@ -6,8 +6,8 @@
 
 namespace tarvoline::test {
 
-// Sets (or, without a value, removes) an environment variable for one test and puts the old
-// value back.
+// Sets an environment variable for one test, or removes it for nothing, and puts the old value
+// back.
 class ScopedEnvironment final {
   public:
     ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {

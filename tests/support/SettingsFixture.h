@@ -65,6 +65,7 @@ class ProgramRun {
     ScriptedMessageBoxes boxes;
     RecordingFileManager fileManager;
     FixedDesktopFolder desktop{std::nullopt};
+    FixedHomeFolder home{std::nullopt};
     FakeSingleInstance singleInstance;
     FailingSystemFileCalls fileCalls;
     SystemTextFileStore store_{fileCalls};
@@ -76,12 +77,12 @@ class ProgramRun {
     FixedProcessFolders processFolders{temp_.path().string(), temp_.path().string()};
     FixedDrives drives{{Drive{kRootFolder, kRootFolder}}};
     ScriptedDialogs dialogs;
-    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop},
+    FrmMain form{{{fileSystem, clock, boxes, fileManager, desktop, home},
                   singleInstance,
                   settings,
                   programEnd,
                   foreground,
-                  {fileSystem, folderLister, drives, processFolders, boxes, desktop},
+                  {fileSystem, folderLister, drives, processFolders, boxes, desktop, home},
                   dialogs}};
 };
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts here: a copy of the program and its window part ($1 and $2) in a fresh
 # folder of its own ($work), with a home, configuration and runtime folder of its own, on the
 # offscreen platform. Whatever the script leaves running is killed and the folder removed at its

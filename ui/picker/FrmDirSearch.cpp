@@ -4,6 +4,7 @@
 
 #include "base/Failure.h"
 #include "base/FolderPath.h"
+#include "base/HomeFolderPath.h"
 #include "base/PathSeparator.h"
 #include "base/Text.h"
 #include "engine/getPath.h"
@@ -83,8 +84,8 @@ void FrmDirSearch::initialize() {
         try {
             exists = CheckFolderExists(p);
         } catch (const Failure& failure) {
-            // The row's folder could not even be checked; the dialog opens in the program's
-            // folder all the same, as for a folder that does not exist.
+            // The row's folder could not even be checked; the dialog opens in its start folder
+            // all the same, as for a folder that does not exist.
             showInvalidAddress(p, failure);
         }
         if (exists) {
@@ -93,8 +94,8 @@ void FrmDirSearch::initialize() {
             return;
         }
     }
-    // An unknown program folder leaves the address empty, which moves to the root.
-    p = Trim(services_.processFolders.programFolder().value_or(std::string()));
+    // An unknown start folder leaves the address empty, which moves to the root.
+    p = Trim(services_.processFolders.startFolder().value_or(std::string()));
     cmbPath.setText(p);
     MoveToAddress(p);
 }
@@ -115,7 +116,9 @@ void FrmDirSearch::listStartFolder() {
 }
 
 bool FrmDirSearch::CheckFolderExists(std::string& p) {
-    p = WithTrailingSeparator(p);
+    // "~" is the home folder here too, in a row's text and in the address box alike.
+    p = WithTrailingSeparator(
+        ExpandHomeFolder(p, services_.homeFolder.locate().value_or(std::string())));
     if (services_.fileSystem.isFolder(absolute(p))) {
         return true;
     }

@@ -4,6 +4,7 @@
 #include "services/Drives.h"
 #include "services/FileSystem.h"
 #include "services/FolderLister.h"
+#include "services/HomeFolder.h"
 #include "services/MessageBoxes.h"
 #include "services/ProcessFolders.h"
 
@@ -17,6 +18,7 @@ struct PickerServices {
     const ProcessFolders& processFolders;
     MessageBoxes& messageBoxes;
     const DesktopFolder& desktopFolder;
+    const HomeFolder& homeFolder;
 };
 
 }  // namespace tarvoline

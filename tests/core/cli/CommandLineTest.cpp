@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AcceptedCommandLineTest,
     ::testing::Values(
         Accepted{{"--help"}, Kind::Help, {}}, Accepted{{"-h"}, Kind::Help, {}},
+        Accepted{{"--version"}, Kind::Version, {}},
         Accepted{{"create", "--days", "3", "-h"}, Kind::Help, {}},
         Accepted{{"create"}, Kind::Create, {}},
         Accepted{{"create", "/a", "--dry-run", "b c"}, Kind::Create, With([](CreateOptions& o) {
@@ -181,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Dispatch{{}, false}, Dispatch{{"-platform", "offscreen"}, false},
                       Dispatch{{"-session", "1234"}, false}, Dispatch{{"create"}, true},
                       Dispatch{{"crate"}, true}, Dispatch{{"--help"}, true}, Dispatch{{"-h"}, true},
-                      Dispatch{{"--dry-run"}, true}, Dispatch{{"--numbers=1-3"}, true}));
+                      Dispatch{{"--version"}, true}, Dispatch{{"--dry-run"}, true},
+                      Dispatch{{"--numbers=1-3"}, true}));
 
 }  // namespace
 }  // namespace tarvoline::test

@@ -53,7 +53,8 @@ class CreateRunTest : public SettingsFixture {
         EditIni settings(profile, location);
         out.str({});
         err.str({});
-        const ExitCode code = RunCreate(options, {fileSystem, clock, desktop, settings}, out, err);
+        const ExitCode code =
+            RunCreate(options, {fileSystem, clock, desktop, home, settings}, out, err);
         EXPECT_EQ(std::filesystem::exists(iniPath()), hadIni);
         if (hadIni) {
             EXPECT_EQ(readIni(), before);
@@ -80,6 +81,7 @@ class CreateRunTest : public SettingsFixture {
     FailingFileSystem fileSystem{realFileSystem};
     FixedClock clock{{2004, 3, 1, 9, 7, 3}};
     FixedDesktopFolder desktop{at("Desktop")};
+    FixedHomeFolder home{at("home")};
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -132,6 +134,12 @@ TEST_F(CreateRunTest, AFolderGivenIsMeantExactlyEvenWithSpacesAroundIt) {
     EXPECT_EQ(run(inFolders({at(" a ")})), ExitCode::Done);
     EXPECT_THAT(lines(out), ElementsAre(at(" a /20040301")));
     EXPECT_FALSE(std::filesystem::exists(at("a/20040301")));
+}
+
+TEST_F(CreateRunTest, AFolderGivenWithALeadingTildeIsInTheHomeFolder) {
+    temp.make("home/work");
+    EXPECT_EQ(run(inFolders({"~/work"})), ExitCode::Done);
+    EXPECT_THAT(lines(out), ElementsAre(at("home/work/20040301")));
 }
 
 TEST_F(CreateRunTest, AnEmptyFolderGivenIsNoFolder) {

@@ -61,7 +61,7 @@ TEST_F(CreateCommandTest, EveryUsableRowIsAskedInTurnAndOpenedAfterwardsInRowOrd
         const RecordingFileManager& manager;
         std::vector<std::size_t>& log;
     } watching(boxes, fileManager, openedAtEachBox);
-    EngineServices watched{fileSystem, clock, watching, fileManager, desktop};
+    EngineServices watched{fileSystem, clock, watching, fileManager, desktop, home};
 
     count(RunCreateCommand(request, watched));
 
@@ -102,6 +102,21 @@ TEST_F(CreateCommandTest, MissingRowFolderIsNamedWithTheAppendedSeparatorAndTheN
     EXPECT_EQ(finishingRuns, 1);
 }
 
+TEST_F(CreateCommandTest, LeadingTildeInARowIsTheHomeFolder) {
+    temp.make("home/a");
+    const std::string sep{kPathSeparator};
+    const std::string home = (temp.path() / "home").string() + sep;
+    rows[0].text = "  ~" + sep + "a  ";
+    rows[1].text = "~";
+    rows[2].text = "~nobody" + sep + "a";
+    boxes.then(MessageAnswer::Ok).then(MessageAnswer::Ok);
+    run();
+    EXPECT_THAT(boxes.texts(), ElementsAre(confirmation(home + "a" + sep), confirmation(home),
+                                           "'~nobody" + sep + "a" + sep + "' は存在しません"));
+    EXPECT_TRUE(isFolder("home/a/20040301"));
+    EXPECT_TRUE(isFolder("home/20040301"));
+}
+
 TEST_F(CreateCommandTest, NoUsableRowIsReportedAndTheRunStillFinishes) {
     temp.make("a");
     rows[1].text = "   ";
@@ -126,7 +141,7 @@ TEST_F(CreateCommandTest, DesktopIgnoresTheRows) {
 
 TEST_F(CreateCommandTest, UnknownDesktopMeansTheRootFolder) {
     FixedDesktopFolder unknown(std::nullopt);
-    EngineServices noDesktop{fileSystem, clock, boxes, fileManager, unknown};
+    EngineServices noDesktop{fileSystem, clock, boxes, fileManager, unknown, home};
     request.location = LocationChoice::Desktop;
     boxes.then(MessageAnswer::Cancel);
     count(RunCreateCommand(request, noDesktop));
@@ -198,7 +213,7 @@ TEST_F(CreateCommandTest, FailureOnARowKeepsEarlierFoldersAndEndsTheRun) {
         fileManager.opened.clear();
         ScriptedMessageBoxes session;
         session.then(MessageAnswer::Ok).then(MessageAnswer::Ok).then(MessageAnswer::Ok);
-        EngineServices scripted{fileSystem, clock, session, fileManager, desktop};
+        EngineServices scripted{fileSystem, clock, session, fileManager, desktop, home};
         const CreateOutcome outcome = RunCreateCommand(request, scripted);
 
         EXPECT_EQ(session.texts().back(), "フォルダを正常に作成できませんでした\r\n'" + failedBase +
@@ -266,7 +281,7 @@ TEST_F(CreateCommandTest, AFolderThatCannotBeShownIsNamedWithTheReason) {
         }
         std::vector<std::string> tried;
     } unstartable;
-    EngineServices unopened{fileSystem, clock, boxes, unstartable, desktop};
+    EngineServices unopened{fileSystem, clock, boxes, unstartable, desktop, home};
     boxes.then(MessageAnswer::Ok).then(MessageAnswer::Ok);
 
     count(RunCreateCommand(request, unopened));

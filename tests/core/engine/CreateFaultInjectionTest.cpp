@@ -34,6 +34,7 @@ class CreateFaultInjection : public ::testing::TestWithParam<bool> {
         ScriptedMessageBoxes boxes;
         RecordingFileManager fileManager;
         FixedDesktopFolder desktop(std::nullopt);
+        FixedHomeFolder home(std::nullopt);
         CreateRequest request{{}, LocationChoice::Specified, std::vector<PathRow>(5), true};
         for (const char* row : {"a", "b", "c"}) {
             temp.make(row);
@@ -52,7 +53,7 @@ class CreateFaultInjection : public ::testing::TestWithParam<bool> {
         }
         Outcome outcome;
         const CreateOutcome created =
-            RunCreateCommand(request, {fileSystem, clock, boxes, fileManager, desktop});
+            RunCreateCommand(request, {fileSystem, clock, boxes, fileManager, desktop, home});
         outcome.finished = created.end == CreateEnd::Finished ? 1 : 0;
         outcome.calls = fileSystem.log;
         outcome.messages = boxes.texts();

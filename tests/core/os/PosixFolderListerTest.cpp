@@ -48,12 +48,14 @@ TEST(PosixFolderLister, FolderThatCannotBeReadGivesThePlatformsDescription) {
     }
 }
 
-TEST(LinuxProcessFolders, KnowsTheCurrentFolderAndTheProgramsFolder) {
+TEST(LinuxProcessFolders, KnowsTheCurrentFolderTheProgramsFolderAndWhereDialogsStart) {
     const LinuxProcessFolders process;
     EXPECT_EQ(process.currentFolder(), std::filesystem::current_path().string());
     const std::optional<std::string> program = process.programFolder();
     ASSERT_TRUE(program.has_value());
     EXPECT_TRUE(std::filesystem::is_regular_file(*program + "/core_tests")) << *program;
+    // A build's own program is no installed copy: its dialogs start beside it.
+    EXPECT_EQ(process.startFolder(), program);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "os/linux/InstalledCopy.h"
 #include "os/linux/XdgSettingsLocation.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
@@ -43,9 +44,9 @@ TEST(XdgSettingsLocation, AnInstalledCopyKeepsItsSettingsInThePerUserFolder) {
 
     const std::string portable = temp.make("portable").string();
     const std::string installed = temp.make("prefix/bin").string();
-    Touch(XdgSettingsLocation::installedEntry(installed));
+    Touch(InstalledEntry(installed));
     const std::string installedWithIni = temp.make("older/bin").string();
-    Touch(XdgSettingsLocation::installedEntry(installedWithIni));
+    Touch(InstalledEntry(installedWithIni));
     Touch(installedWithIni + "/Tarvoline.ini");
     const std::string buildFolder = temp.make("build").string();
     Touch(temp.path() / "share" / "applications" / "other.desktop");

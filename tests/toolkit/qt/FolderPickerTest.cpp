@@ -44,14 +44,14 @@ class PickerRun {
              {"program", "work/alpha/inner", "work/beta", "other/photos", "Desktop"}) {
             std::filesystem::create_directories(root + "/" + folder);
         }
-        form = std::make_unique<FrmMain>(
-            FrmMain::Services{{fileSystem, clock, boxes, fileManager, desktop},
-                              onlyInstance,
-                              settings,
-                              programEnd,
-                              foreground,
-                              {fileSystem, folderLister, drives, processFolders, boxes, desktop},
-                              dialogs});
+        form = std::make_unique<FrmMain>(FrmMain::Services{
+            {fileSystem, clock, boxes, fileManager, desktop, home},
+            onlyInstance,
+            settings,
+            programEnd,
+            foreground,
+            {fileSystem, folderLister, drives, processFolders, boxes, desktop, home},
+            dialogs});
         if (!form->Initialize()) {
             qFatal("the start was refused");
         }
@@ -81,6 +81,7 @@ class PickerRun {
     FixedProcessFolders processFolders;
     FixedDrives drives;
     FixedDesktopFolder desktop;
+    FixedHomeFolder home{std::nullopt};
     FolderSettingsLocation location;
     EditIni settings{profile, location};
     std::unique_ptr<FrmMain> form;

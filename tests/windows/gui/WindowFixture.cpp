@@ -28,12 +28,12 @@ WindowFixture::WindowFixture()
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     temp.make("base");
     form = std::make_unique<FrmMain>(FrmMain::Services{
-        {fileSystem, clock, messageBoxes, fileManager, desktopFolder},
+        {fileSystem, clock, messageBoxes, fileManager, desktopFolder, homeFolder},
         singleInstance,
         settings,
         programEnd,
         foreground,
-        {fileSystem, folderLister, drives, processFolders, messageBoxes, desktopFolder},
+        {fileSystem, folderLister, drives, processFolders, messageBoxes, desktopFolder, homeFolder},
         dialogs});
 }
 

@@ -63,6 +63,7 @@ class WindowFixture : public ::testing::Test {
     Win32Clock clock;
     RecordingFileManager fileManager;
     ShellDesktopFolder desktopFolder;
+    ShellHomeFolder homeFolder;
     MutexSingleInstance singleInstance;
     Win32FileCalls fileCalls;
     Win32TextFileStore settingsStore{fileCalls};

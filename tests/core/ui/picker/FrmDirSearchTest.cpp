@@ -81,6 +81,20 @@ TEST_F(PickerFixture, MissingRowFolderIsReportedThenTheProgramsFolderOpensWhatev
     }
 }
 
+TEST_F(PickerFixture, AnInstalledCopyOpensAnEmptyOrMissingRowAtHome) {
+    const std::string userHome = temp.make("home").string();
+    FixedProcessFolders installed(at("work"), at("app"), userHome);
+    const PickerServices installedServices{fileSystem, lister,  drives, installed,
+                                           boxes,      desktop, home};
+    boxes.script.then(MessageAnswer::Ok);
+    for (const std::string& row : {std::string(), at("missing")}) {
+        const FrmDirSearch dialog(row, installedServices);
+        EXPECT_EQ(dialog.Dir1.path(), userHome) << row;
+        EXPECT_EQ(dialog.cmbPath.text(), userHome) << row;
+    }
+    EXPECT_THAT(texts(), ElementsAre("'" + at("missing") + sep + " は存在しません"));
+}
+
 TEST_F(PickerFixture, ExistingRowFolderOpensThere) {
     temp.make("usb/photos");
     struct Case {
@@ -96,6 +110,9 @@ TEST_F(PickerFixture, ExistingRowFolderOpensThere) {
         // Already the folder list's folder: no change, so the checked text stays in the box.
         {at("work"), at("work"), at("work") + sep},
         {kRootFolder, kRootFolder, kRootFolder},
+        // "~" is the home folder, here at "data".
+        {"~" + sep + "2004", at("data/2004"), at("data/2004")},
+        {"~", at("data"), at("data")},
     };
     for (const Case& c : cases) {
         const FrmDirSearch& dialog = open(c.row);
@@ -118,7 +135,7 @@ TEST_F(PickerFixture, RowFolderThatCannotBeCheckedIsReportedAndTheProgramsFolder
 
 TEST_F(PickerFixture, UnknownOrUnreadableProcessFoldersStillOpenTheDialog) {
     FixedProcessFolders lost(std::nullopt, std::nullopt);
-    const PickerServices lostServices{fileSystem, lister, drives, lost, boxes, desktop};
+    const PickerServices lostServices{fileSystem, lister, drives, lost, boxes, desktop, home};
     const FrmDirSearch nowhere("", lostServices);
     EXPECT_EQ(nowhere.Dir1.path(), kRootFolder);
     EXPECT_EQ(nowhere.Drive1.listIndex(), 0);
@@ -151,7 +168,8 @@ TEST_F(PickerFixture, ListsOnlyTheFolderItShows) {
     for (const Case& c : cases) {
         FixedProcessFolders folders(at("work"), c.program);
         lister.asked.clear();
-        const FrmDirSearch dialog(c.row, {fileSystem, lister, drives, folders, boxes, desktop});
+        const FrmDirSearch dialog(c.row,
+                                  {fileSystem, lister, drives, folders, boxes, desktop, home});
         EXPECT_EQ(dialog.Dir1.path(), c.shown) << c.row;
         EXPECT_TRUE(dialog.Dir1.listed()) << c.row;
         EXPECT_EQ(lister.asked, Strings{c.shown}) << c.row;

@@ -62,7 +62,8 @@ class PickerFixture : public ::testing::Test {
     FixedProcessFolders process{at("work"), at("app")};
     BoxesWithAction boxes;
     FixedDesktopFolder desktop{at("Desktop")};
-    PickerServices services{fileSystem, lister, drives, process, boxes, desktop};
+    FixedHomeFolder home{at("data")};
+    PickerServices services{fileSystem, lister, drives, process, boxes, desktop, home};
     LoadedControls main;
     std::unique_ptr<FrmDirSearch> picker;
 };

@@ -38,6 +38,11 @@ TEST_F(PickerMoves, MoveButtonAndEnterGoToTheTrimmedAddress) {
     dialog.cmdMoveDir.raiseClick();
     EXPECT_EQ(dialog.Dir1.path(), at("data/2005"));
     EXPECT_THAT(texts(), ElementsAre("'../2005" + sep + " は存在しません"));
+
+    // "~" is the home folder, here at "data".
+    type(" ~" + sep + "2004");
+    dialog.cmdMoveDir.raiseClick();
+    EXPECT_EQ(dialog.Dir1.path(), at("data/2004"));
 }
 
 TEST_F(PickerMoves, EmptyAddressMovesToTheRoot) {
@@ -143,7 +148,7 @@ TEST_F(PickerMoves, DesktopThatCannotBeShownIsReportedAndTheDialogStays) {
     EXPECT_EQ(dialog.Dir1.path(), at("app"));
 
     const FixedDesktopFolder unknown(std::nullopt);
-    const PickerServices noDesktop{fileSystem, lister, drives, process, boxes, unknown};
+    const PickerServices noDesktop{fileSystem, lister, drives, process, boxes, unknown, home};
     FrmDirSearch another("", noDesktop);
     another.cmdDesktop.raiseClick();
     EXPECT_EQ(another.Dir1.path(), kRootFolder);
