@@ -26,6 +26,7 @@ class NoProcessFolders final : public ProcessFolders {
   public:
     std::optional<std::string> currentFolder() const override { return std::nullopt; }
     std::optional<std::string> programFolder() const override { return std::nullopt; }
+    std::optional<std::string> startFolder() const override { return std::nullopt; }
 };
 
 std::string WriteTable(const std::string& folder, int mounts) {

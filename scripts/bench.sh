@@ -114,8 +114,12 @@ bare_win32=$windows_build/bench/windows/bare_win32_window.exe
 mkfifo "$scratch/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 read -r -t 30 display <"$scratch/display"
 export DISPLAY=":$display"
+# The settings above left a wineserver that ends a few seconds after them; a second one for the
+# same prefix would refuse to start.
+wineserver -w
 wineserver -p
 wine "$bare_win32" </dev/null >/dev/null 2>&1
 paired -- --figure "start-up, Wine" --time-goal 1.10 -- wine "$first_paint" -- wine "$bare_win32"
