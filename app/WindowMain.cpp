@@ -12,6 +12,7 @@
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
 #include "toolkit/qt/ComeForwardWatch.h"
+#include "toolkit/qt/EndAtExit.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/GraphicalSession.h"
 #include "toolkit/qt/JapaneseFonts.h"
@@ -32,14 +33,14 @@
 namespace tarvoline {
 
 int RunWindow(int argc, char* argv[]) {
-    if (!GraphicalSessionAvailable()) {
-        std::fputs(
-            "Tarvoline needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
-            stderr);
+    GraphicalSession session;
+    if (session.missing()) {
+        std::fprintf(stderr, "%s\n", session.missing()->c_str());
         return 1;
     }
     const std::string activationToken = SystemServices::activationToken();
     QApplication application(argc, argv);
+    session.release();
     UseJapaneseFonts();
     LoadQtJapaneseTranslation(application);
     // The sizes a window icon is drawn at. Every size given is decoded at start; a 256-pixel
@@ -81,6 +82,7 @@ int RunWindow(int argc, char* argv[]) {
     foreground.setWindow(window);
     dialogs.setOwner(window);
     SessionEnd sessionEnd([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });
+    EndAtExit endAtExit([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });
     const std::unique_ptr<ComeForwardRequests> comeForwardRequests = system.comeForwardRequests();
     ComeForwardWatch comeForward(*comeForwardRequests, window);
     QTimer clock;

@@ -1,6 +1,8 @@
 #include "cli/CreateRun.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "base/PathSeparator.h"
 #include "cli/ConsoleMessageBoxes.h"
@@ -93,6 +95,13 @@ std::string AsBaseFolder(const std::string& folder) {
                                                        : folder);
 }
 
+// After a failure the run ends; a script learns which folders were never tried.
+void NameNotHandled(const std::vector<std::string>& folders, std::ostream& err) {
+    for (const std::string& folder : folders) {
+        err << "tarvoline: not handled after the failure: " << folder << '\n';
+    }
+}
+
 }  // namespace
 
 ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& services,
@@ -106,13 +115,14 @@ ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& servic
         SavedRequest(services.settings.LoadSettings(EditIni::kIniFileName), options);
 
     if (options.folders.empty()) {
-        RunCreateCommand(request, engine);
+        NameNotHandled(RunCreateCommand(request, engine).notHandled, err);
         return boxes.exitCode();
     }
     request.location = LocationChoice::Specified;
-    for (const std::string& folder : options.folders) {
-        request.rows = {PathRow{AsBaseFolder(folder)}};
+    for (auto folder = options.folders.begin(); folder != options.folders.end(); ++folder) {
+        request.rows = {PathRow{AsBaseFolder(*folder)}};
         if (RunCreateCommand(request, engine).end == CreateEnd::Failed) {
+            NameNotHandled({folder + 1, options.folders.end()}, err);
             break;
         }
     }

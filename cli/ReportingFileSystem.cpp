@@ -4,22 +4,22 @@
 #include <system_error>
 
 #include "base/Failure.h"
-#include "base/PathSeparator.h"
 
 namespace tarvoline {
 
 namespace {
 
 // Whether any entry has the name, a dangling link included, as a new folder's creation would
-// find it.
-bool EntryExists(const std::string& path) {
+// find it. When even that cannot be looked at, the creation would fail: real says how.
+bool EntryExists(const std::string& path, FileSystem& real) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) {
         return false;
     }
     if (error) {
-        throw Failure(path + ": " + error.message());
+        real.checkCreatable(path);
+        throw Failure(path, error.message());
     }
     return true;
 }
@@ -35,13 +35,10 @@ bool ReportingFileSystem::createFolder(const std::string& path) {
 }
 
 bool ReportingFileSystem::wouldCreate(const std::string& path) {
-    if (wouldMake_.contains(path) || EntryExists(path)) {
+    if (wouldMake_.contains(path) || EntryExists(path, real_)) {
         return false;
     }
-    const std::string parent = path.substr(0, path.rfind(kPathSeparator) + 1);
-    if (!parent.empty() && !real_.isFolder(parent)) {
-        throw Failure(path + ": the folder to create it in does not exist");
-    }
+    real_.checkCreatable(path);
     wouldMake_.insert(path);
     return true;
 }

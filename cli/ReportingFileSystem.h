@@ -10,8 +10,9 @@ namespace tarvoline {
 
 // The real file system, writing every folder made to out, one path a line. On a dry run it
 // makes nothing and writes what it would make: a name that is taken (on disk, or earlier in the
-// same dry run) is still already there, and a base folder that is missing still fails as
-// creating in it would.
+// same dry run) is still already there, and a folder that could not be made (its base folder
+// missing, not writable, on a read-only disk) fails as creating it would, with the same reason.
+// A full disk or a quota is only found by writing.
 class ReportingFileSystem final : public FileSystem {
   public:
     ReportingFileSystem(FileSystem& real, std::ostream& out, bool dryRun)
@@ -19,6 +20,7 @@ class ReportingFileSystem final : public FileSystem {
 
     bool isFolder(const std::string& path) override { return real_.isFolder(path); }
     bool createFolder(const std::string& path) override;
+    void checkCreatable(const std::string& path) override { real_.checkCreatable(path); }
 
   private:
     bool wouldCreate(const std::string& path);

@@ -22,10 +22,23 @@ void MakeIn(const std::string& base, const CreateRequest& request, const EngineS
     }
 }
 
+// The rows after the one being handled that would have been handled.
+std::vector<std::string> UsableRowsAfter(const CreateRequest& request, std::size_t handled) {
+    std::vector<std::string> rows;
+    for (std::size_t later = handled + 1; later < request.rows.size(); ++later) {
+        const PathRow& row = request.rows[later];
+        if (const std::string base = Trim(row.text); !base.empty() && !row.skipped) {
+            rows.push_back(WithTrailingSeparator(base));
+        }
+    }
+    return rows;
+}
+
 void MakeInPathRows(const CreateRequest& request, const EngineServices& services,
-                    CreateOutcome& outcome) {
+                    CreateOutcome& outcome, std::size_t& handled) {
     bool usableRowFound = false;
-    for (const PathRow& row : request.rows) {
+    for (handled = 0; handled < request.rows.size(); ++handled) {
+        const PathRow& row = request.rows[handled];
         outcome.dirpath = Trim(row.text);
         if (outcome.dirpath.empty() || row.skipped) {
             continue;
@@ -56,12 +69,14 @@ CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineService
         outcome.end = CreateEnd::NoDayCount;
         return outcome;
     }
+    // The row being handled: past the last one, nothing is left behind by a failure.
+    std::size_t handled = request.rows.size();
     try {
         if (request.location == LocationChoice::Desktop) {
             outcome.dirpath = GetDesktopPath(services.desktopFolder);
             MakeIn(outcome.dirpath, request, services, outcome);
         } else {
-            MakeInPathRows(request, services, outcome);
+            MakeInPathRows(request, services, outcome, handled);
         }
         if (request.openFolders) {
             for (const std::string& folder : outcome.made) {
@@ -70,15 +85,16 @@ CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineService
                 } catch (const Failure& failure) {
                     // The folder was made: the message names it, not the base folder last
                     // handled, and the run ends as on its error path.
-                    services.messageBoxes.show(OpenFailedMessage(folder, failure.what()));
+                    services.messageBoxes.show(OpenFailedMessage(folder, failure.reason()));
                     outcome.end = CreateEnd::Failed;
                     return outcome;
                 }
             }
         }
-    } catch (const Failure&) {
-        services.messageBoxes.show(CreationFailedMessage(outcome.dirpath));
+    } catch (const Failure& failure) {
+        services.messageBoxes.show(CreationFailedMessage(outcome.dirpath, failure.reason()));
         outcome.end = CreateEnd::Failed;
+        outcome.notHandled = UsableRowsAfter(request, handled);
     }
     return outcome;
 }

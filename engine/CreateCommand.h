@@ -41,6 +41,9 @@ struct CreateOutcome {
     std::string dirpath;
     // The single folders made, in the order they were made.
     std::vector<std::string> made;
+    // After Failed: the usable rows after the one that failed, never handled, each as its base
+    // folder ending with the separator, so that a caller without a window can name them.
+    std::vector<std::string> notHandled;
 };
 
 // The Create command: checks the day count, creates the folders on the desktop or under every

@@ -46,9 +46,9 @@ MessageRequest NoDayCountMessage() {
     return {MessageKind::NoDayCount, "日付が指定されていません"};
 }
 
-MessageRequest CreationFailedMessage(std::string_view dirpath) {
-    return {MessageKind::CreationFailed,
-            "フォルダを正常に作成できませんでした\r\n'" + std::string(dirpath) + "'"};
+MessageRequest CreationFailedMessage(std::string_view dirpath, std::string_view reason) {
+    return {MessageKind::CreationFailed, "フォルダを正常に作成できませんでした\r\n'" +
+                                             std::string(dirpath) + "'\r\n" + std::string(reason)};
 }
 
 MessageRequest OpenFailedMessage(std::string_view folder, std::string_view reason) {

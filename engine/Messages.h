@@ -19,8 +19,9 @@ MessageRequest NumberAlreadyThereMessage(std::string_view path);
 MessageRequest FolderMissingMessage(std::string_view path);
 MessageRequest NoFolderGivenMessage();
 MessageRequest NoDayCountMessage();
-// The error path's message: the fixed text, CR LF, then the base folder being handled.
-MessageRequest CreationFailedMessage(std::string_view dirpath);
+// The error path's message: the fixed text, CR LF, the base folder being handled, CR LF, and
+// why it failed.
+MessageRequest CreationFailedMessage(std::string_view dirpath, std::string_view reason);
 // A made folder that could not be shown: the fixed text, CR LF, the folder, CR LF, and what
 // the system said.
 MessageRequest OpenFailedMessage(std::string_view folder, std::string_view reason);

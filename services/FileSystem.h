@@ -8,12 +8,17 @@ class FileSystem {
   public:
     virtual ~FileSystem() = default;
 
-    // True when path names an existing folder. A path that names a file, nothing at all, or a
-    // name the system cannot look up is no folder; any other trouble throws Failure.
+    // True when path names an existing folder. A path that names a file, nothing at all, a name
+    // the system cannot look up, or a place the user may not look into is no folder; any other
+    // trouble throws Failure.
     virtual bool isFolder(const std::string& path) = 0;
     // Creates one folder, the last level of path. False when an entry of that name (a folder or a
     // file) is already there; any other trouble throws Failure.
     virtual bool createFolder(const std::string& path) = 0;
+    // Throws the Failure that createFolder(path) would meet, as far as it can be known without
+    // writing anything: no folder to create it in, or one the user may not write into. Whether
+    // the name is taken is not its question.
+    virtual void checkCreatable(const std::string& path) = 0;
 };
 
 }  // namespace tarvoline

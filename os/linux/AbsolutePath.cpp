@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/Failure.h"
+#include "os/linux/SystemReason.h"
 
 namespace tarvoline {
 
@@ -16,7 +17,7 @@ std::string AbsolutePath(const std::string& path) {
     }
     char* current = ::getcwd(nullptr, 0);
     if (current == nullptr) {
-        throw Failure("the current folder is unknown: " + std::string(std::strerror(errno)));
+        throw Failure("the current folder", SystemReason(errno));
     }
     std::string absolute(current);
     std::free(current);

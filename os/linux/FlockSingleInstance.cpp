@@ -1,13 +1,14 @@
 #include "os/linux/FlockSingleInstance.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+
+#include "os/linux/PosixHomeFolder.h"
 
 namespace tarvoline {
 
@@ -19,21 +20,12 @@ bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
 
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (IsAbsolute(home)) {
-        return home;
-    }
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry != nullptr && IsAbsolute(entry->pw_dir) ? entry->pw_dir : "";
-}
-
 std::string CacheFolder() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     if (IsAbsolute(cache)) {
         return cache;
     }
-    const std::string home = HomeFolder();
+    const std::string home = PosixHomeFolder().locate().value_or("");
     return home.empty() ? home : home + "/.cache";
 }
 

@@ -14,6 +14,8 @@
 #include "base/Failure.h"
 #include "base/FolderPath.h"
 #include "base/NaturalOrder.h"
+#include "os/linux/PosixHomeFolder.h"
+#include "os/linux/SystemReason.h"
 
 namespace tarvoline {
 
@@ -93,8 +95,7 @@ std::string ReadTable(const std::string& table) {
 }  // namespace
 
 MountTableDrives MountTableDrives::fromEnvironment(const ProcessFolders& process) {
-    const char* home = std::getenv("HOME");
-    return MountTableDrives(process, home == nullptr ? std::string() : std::string(home));
+    return MountTableDrives(process, PosixHomeFolder().locate().value_or(""));
 }
 
 MountTableDrives::MountTableDrives(const ProcessFolders& process, std::string home,
@@ -194,7 +195,7 @@ std::string MountTableDrives::enter(const Drive& drive) {
     const auto found = std::find_if(drives.begin(), drives.end(),
                                     [&drive](const Drive& d) { return d.root == drive.root; });
     if (found == drives.end()) {
-        throw Failure(std::strerror(ENODEV));
+        throw Failure(SystemReason(ENODEV));
     }
     const std::optional<std::string> current = process_.currentFolder();
     if (current && DriveHolding(drives, *current) == static_cast<int>(found - drives.begin())) {

@@ -13,6 +13,7 @@
 
 #include "base/Failure.h"
 #include "os/linux/MarkupText.h"
+#include "os/linux/SystemReason.h"
 
 namespace tarvoline {
 
@@ -83,7 +84,7 @@ void Replace(const fs::path& file, const std::string& text, mode_t mode) {
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
     if (descriptor < 0) {
-        throw Failure("'" + file.string() + "'\n" + std::strerror(errno));
+        throw Failure("'" + file.string() + "'\n" + SystemReason(errno));
     }
     const bool written =
         ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
@@ -93,7 +94,7 @@ void Replace(const fs::path& file, const std::string& text, mode_t mode) {
     if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
         const int reason = written ? errno : error;
         ::unlink(temporary.c_str());
-        throw Failure("'" + file.string() + "'\n" + std::strerror(reason));
+        throw Failure("'" + file.string() + "'\n" + SystemReason(reason));
     }
 }
 

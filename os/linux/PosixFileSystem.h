@@ -8,6 +8,7 @@ class PosixFileSystem final : public FileSystem {
   public:
     bool isFolder(const std::string& path) override;
     bool createFolder(const std::string& path) override;
+    void checkCreatable(const std::string& path) override;
 };
 
 }  // namespace tarvoline

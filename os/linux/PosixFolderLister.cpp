@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include "base/Failure.h"
 #include "base/NaturalOrder.h"
+#include "os/linux/SystemReason.h"
 
 namespace tarvoline {
 
@@ -35,7 +35,7 @@ bool IsFolderEntry(DIR* folder, const dirent& entry) {
 std::vector<std::string> PosixFolderLister::subfolders(const std::string& folder) {
     const std::unique_ptr<DIR, CloseFolder> opened(::opendir(folder.c_str()));
     if (!opened) {
-        throw Failure(std::strerror(errno));
+        throw Failure(folder, SystemReason(errno));
     }
     std::vector<std::string> names;
     for (;;) {
@@ -49,7 +49,7 @@ std::vector<std::string> PosixFolderLister::subfolders(const std::string& folder
         }
     }
     if (errno != 0) {
-        throw Failure(std::strerror(errno));
+        throw Failure(folder, SystemReason(errno));
     }
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });

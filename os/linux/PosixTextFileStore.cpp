@@ -16,6 +16,7 @@
 
 #include "base/Failure.h"
 #include "base/TemporaryName.h"
+#include "os/linux/SystemReason.h"
 
 namespace tarvoline {
 
@@ -27,11 +28,11 @@ constexpr int kLinksFollowed = 40;
 constexpr std::time_t kStaleSeconds = 60;
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-    throw Failure(path + ": " + std::strerror(error));
+    throw Failure(path, SystemReason(error));
 }
 
 [[noreturn]] void FailNotRegular(const std::string& path) {
-    throw Failure(path + ": not a regular file");
+    throw Failure(path, "not a regular file");
 }
 
 std::string FolderOf(const std::string& path) {
@@ -223,7 +224,7 @@ void PosixTextFileStore::rewriteInPlace(const Target& target, std::string_view c
         Fail(target.path, errno);
     }
     if (status.st_dev != target.status->st_dev || status.st_ino != target.status->st_ino) {
-        throw Failure(target.path + ": replaced by another file during the save");
+        throw Failure(target.path, "replaced by another file during the save");
     }
     writeAll(fd, target.path, contents);
     if (calls_.ftruncate(fd, static_cast<off_t>(contents.size())) != 0) {

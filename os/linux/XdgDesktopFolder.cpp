@@ -1,12 +1,10 @@
 #include "os/linux/XdgDesktopFolder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <sstream>
 
 #include "base/Failure.h"
+#include "os/linux/PosixHomeFolder.h"
 #include "os/linux/PosixTextFileStore.h"
 
 namespace tarvoline {
@@ -16,17 +14,6 @@ namespace {
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
-}
-
-std::string HomeFolder() {
-    std::string home = Environment("HOME");
-    if (!home.empty()) {
-        return home;
-    }
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir) {
-        return entry->pw_dir;
-    }
-    return {};
 }
 
 // The text between the first pair of double quotes, with shell backslash escapes undone.
@@ -54,7 +41,7 @@ XdgDesktopFolder XdgDesktopFolder::fromEnvironment() {
     if (!config.empty() && config.front() != '/') {
         config.clear();
     }
-    return XdgDesktopFolder(HomeFolder(), config);
+    return XdgDesktopFolder(PosixHomeFolder().locate().value_or(""), config);
 }
 
 XdgDesktopFolder::XdgDesktopFolder(std::string home, std::string configFolder)

@@ -4,11 +4,11 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <cstring>
 #include <thread>
 
 #include "base/Failure.h"
 #include "os/linux/AbsolutePath.h"
+#include "os/linux/SystemReason.h"
 
 extern char** environ;
 
@@ -25,7 +25,7 @@ void XdgOpenFileManager::open(const std::string& folder) {
     pid_t started = 0;
     const int error = ::posix_spawnp(&started, program.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        throw Failure(program_ + ": " + std::strerror(error));
+        throw Failure(program_, SystemReason(error));
     }
     // Nobody waits for the file manager, but its exit is collected, so it never stays a zombie
     // while the window is open.

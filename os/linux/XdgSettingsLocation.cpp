@@ -2,8 +2,8 @@
 
 #include "os/linux/InstalledCopy.h"
 #include "os/linux/LinuxProcessFolders.h"
+#include "os/linux/PosixHomeFolder.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,12 +35,7 @@ std::string XdgSettingsLocation::userSettingsFolder() const {
     if (config != nullptr && config[0] == '/') {
         return std::string(config) + "/Tarvoline";
     }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/') {
-        const passwd* entry = ::getpwuid(::getuid());
-        home = entry != nullptr ? entry->pw_dir : nullptr;
-    }
-    return std::string(home != nullptr ? home : "") + "/.config/Tarvoline";
+    return PosixHomeFolder().locate().value_or("") + "/.config/Tarvoline";
 }
 
 bool XdgSettingsLocation::makeFolders(const std::string& folder) const {

@@ -21,7 +21,7 @@ std::string SystemMessage(unsigned long error) {
 }
 
 Failure SystemFailure(const std::string& subject, unsigned long error) {
-    return Failure(subject + ": " + SystemMessage(error));
+    return Failure(subject, SystemMessage(error));
 }
 
 }  // namespace tarvoline

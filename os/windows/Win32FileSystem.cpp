@@ -21,6 +21,8 @@ bool NamesNothing(DWORD error) {
         case ERROR_DIRECTORY:
         case ERROR_BAD_NETPATH:
         case ERROR_BAD_NET_NAME:
+        // A folder the user may not look into is, for them, no folder there.
+        case ERROR_ACCESS_DENIED:
             return true;
         default:
             return false;
@@ -51,6 +53,22 @@ bool Win32FileSystem::createFolder(const std::string& path) {
         return false;
     }
     throw SystemFailure(path, error);
+}
+
+void Win32FileSystem::checkCreatable(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    if (separator == std::string::npos) {
+        return;
+    }
+    // "C:\" keeps its separator: "C:" alone names the drive's current folder.
+    const std::string parent = path.substr(0, separator == 2 && path[1] == ':' ? 3 : separator);
+    const DWORD attributes = ::GetFileAttributesW(ToWide(parent).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        throw SystemFailure(path, ::GetLastError());
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        throw SystemFailure(path, ERROR_PATH_NOT_FOUND);
+    }
 }
 
 }  // namespace tarvoline

@@ -9,6 +9,7 @@ class Win32FileSystem final : public FileSystem {
   public:
     bool isFolder(const std::string& path) override;
     bool createFolder(const std::string& path) override;
+    void checkCreatable(const std::string& path) override;
 };
 
 }  // namespace tarvoline

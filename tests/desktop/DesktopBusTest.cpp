@@ -62,8 +62,7 @@ TEST_F(DesktopBusTest, WithoutFileManagerAndXdgOpenTheMessageNamesTheMadeFolder)
         const CreateOutcome outcome = RunCreateCommand(request, real);
         EXPECT_EQ(outcome.end, CreateEnd::Failed) << withBus;
         EXPECT_EQ(boxes.texts().back(), "作成したフォルダを開けませんでした\r\n'" + temp.base() +
-                                            "a/20040301'\r\n/nonexistent/xdg-open: No such "
-                                            "file or directory")
+                                            "a/20040301'\r\nNo such file or directory")
             << withBus;
     }
     EXPECT_THAT(other.calls(), IsEmpty());

@@ -19,6 +19,7 @@ class NoFileSystem final : public FileSystem {
   public:
     bool isFolder(const std::string&) override { return false; }
     bool createFolder(const std::string&) override { return false; }
+    void checkCreatable(const std::string&) override {}
 };
 class StillClock final : public Clock {
   public:

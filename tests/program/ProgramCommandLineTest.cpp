@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -60,12 +62,14 @@ class ProgramCommandLineTest : public ::testing::Test {
 
     // Runs the program; whatever it did, the settings file is as it was, and no other one
     // has appeared in the home folder.
-    ChildResult run(const std::vector<std::string>& args) {
+    ChildResult run(const std::vector<std::string>& args,
+                    const std::vector<std::string>& moreEnv = {}) {
         const bool hadIni = fs::exists(iniPath());
         const std::string before = hadIni ? ReadFileBytes(iniPath()) : std::string();
         std::vector<std::string> env{"PATH=/usr/bin:/bin", "HOME=" + home_.string(),
                                      "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
                                      "XDG_RUNTIME_DIR=" + runtime_.string()};
+        env.insert(env.end(), moreEnv.begin(), moreEnv.end());
         if (const char* zone = std::getenv("TZ")) {
             env.push_back(std::string("TZ=") + zone);
         }
@@ -142,6 +146,23 @@ TEST_F(ProgramCommandLineTest, WithoutArgumentsTheWindowStartsAsBefore) {
     const ChildResult result = run({});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.err, StartsWith("Tarvoline needs a graphical session"));
+}
+
+// Qt aborts on a display it cannot reach; the program says so in its one line first.
+TEST_F(ProgramCommandLineTest, ADisplayThatCannotBeReachedIsOneLineAndStatusOne) {
+    const std::string noServer = ":" + std::to_string(40000 + ::getpid() % 20000);
+    ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X" + noServer.substr(1)));
+    const std::vector<std::vector<std::string>> environments{
+        {"DISPLAY=" + noServer},
+        {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + noServer, "WAYLAND_DISPLAY=wayland-0"},
+        {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + (scratch_ / "no-compositor").string()},
+    };
+    for (const std::vector<std::string>& env : environments) {
+        const ChildResult result = run({}, env);
+        EXPECT_EQ(result.exitCode, 1) << env.front();
+        EXPECT_THAT(result.err, StartsWith("Tarvoline needs a graphical session: the display \""));
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
 }
 
 TEST_F(ProgramCommandLineTest, TheCommandLineRunsWithoutTheWindowPartWhichTheWindowNeeds) {
@@ -234,8 +255,8 @@ TEST_F(ProgramCommandLineTest, AFailureEndsWithExitCode2) {
     const ChildResult result = run({"create"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_THAT(result.out, IsEmpty());
-    EXPECT_EQ(result.err,
-              "フォルダを正常に作成できませんでした\n'" + (home_ / "Desktop").string() + "/'\n");
+    EXPECT_EQ(result.err, "フォルダを正常に作成できませんでした\n'" + (home_ / "Desktop").string() +
+                              "/'\n" + std::strerror(ENOTDIR) + "\n");
 }
 
 TEST_F(ProgramCommandLineTest, AWrongOptionIsOneLineAndExitCode2) {

@@ -85,6 +85,8 @@ class FailingFileSystem final : public FileSystem {
     explicit FailingFileSystem(FileSystem& real) : real_(real) {}
     bool isFolder(const std::string& path) override;
     bool createFolder(const std::string& path) override;
+    // Foresees a poisoned path's failure; not a call of the run, so not logged.
+    void checkCreatable(const std::string& path) override;
 
     struct Call {
         bool create;

@@ -7,7 +7,7 @@ namespace tarvoline::test {
 std::vector<std::string> FailingFolderLister::subfolders(const std::string& folder) {
     asked.push_back(folder);
     if (!poisonedPrefix.empty() && folder.rfind(poisonedPrefix, 0) == 0) {
-        throw Failure("injected failure at " + folder);
+        throw Failure(folder, "injected failure");
     }
     return real_.subfolders(folder);
 }

@@ -7,6 +7,8 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include "toolkit/qt/QtProgramEnd.h"
+
 namespace tarvoline {
 
 namespace {
@@ -71,6 +73,9 @@ void MakeRoom(QMessageBox& box) {
 }  // namespace
 
 MessageAnswer QtMessageBoxes::show(const MessageRequest& request) {
+    if (QtProgramEnd::ending()) {
+        throw EndRequested();
+    }
     const ButtonSet set = ButtonsOf(request.buttons);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Tarvoline"));
@@ -87,6 +92,10 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest& request) {
     box.setEscapeButton(set.second != QMessageBox::NoButton ? set.second : set.first);
     MakeRoom(box);
     box.exec();
+    // Closed by the end, not by the user: there is no answer to go on with.
+    if (QtProgramEnd::ending()) {
+        throw EndRequested();
+    }
     QAbstractButton* clicked = box.clickedButton();
     return clicked != nullptr && box.standardButton(clicked) == set.first ? set.firstAnswer
                                                                           : set.otherAnswer;

@@ -65,8 +65,8 @@ FrmDirSearch::FrmDirSearch(std::string rowText, const PickerServices& services)
             CopyFolderToAddress();
         }
     };
-    Dir1.onOpenFailed = [this](const std::string& folder, const Failure&) {
-        showInvalidAddress(WithTrailingSeparator(folder));
+    Dir1.onOpenFailed = [this](const std::string& folder, const Failure& failure) {
+        showInvalidAddress(WithTrailingSeparator(folder), failure);
     };
     cmdDesktop.onClick = [this] { moveToDesktop(); };
     cmdOpen.onClick = [this] { handBack(); };
@@ -83,10 +83,10 @@ void FrmDirSearch::initialize() {
         bool exists = false;
         try {
             exists = CheckFolderExists(p);
-        } catch (const Failure&) {
+        } catch (const Failure& failure) {
             // The row's folder could not even be checked; the dialog opens in its start folder
             // all the same, as for a folder that does not exist.
-            showInvalidAddress(p);
+            showInvalidAddress(p, failure);
         }
         if (exists) {
             cmbPath.setText(p);
@@ -132,8 +132,8 @@ void FrmDirSearch::MoveToAddress(std::string p) {
         if (CheckFolderExists(p)) {
             Dir1.setPath(absolute(p));
         }
-    } catch (const Failure&) {
-        showInvalidAddress(p);
+    } catch (const Failure& failure) {
+        showInvalidAddress(p, failure);
     }
 }
 
@@ -151,7 +151,7 @@ void FrmDirSearch::chooseDrive() {
             break;
         } catch (const Failure& failure) {
             const MessageAnswer answer = services_.messageBoxes.show(
-                {MessageKind::DriveUnavailable, failure.what(), MessageButtons::RetryCancel,
+                {MessageKind::DriveUnavailable, failure.reason(), MessageButtons::RetryCancel,
                  MessageIcon::Information});
             if (answer != MessageAnswer::Retry) {
                 break;
@@ -167,8 +167,8 @@ void FrmDirSearch::moveToDesktop() {
     const std::string desktop = GetDesktopPath(services_.desktopFolder);
     try {
         Dir1.setPath(absolute(desktop));
-    } catch (const Failure&) {
-        showInvalidAddress(desktop);
+    } catch (const Failure& failure) {
+        showInvalidAddress(desktop, failure);
     }
 }
 
@@ -193,9 +193,9 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
     throw Failure("the current folder is unknown");
 }
 
-void FrmDirSearch::showInvalidAddress(const std::string& p) {
-    services_.messageBoxes.show(
-        {MessageKind::InvalidAddress, "指定アドレスが無効です\r\n'" + p + "'"});
+void FrmDirSearch::showInvalidAddress(const std::string& p, const Failure& failure) {
+    services_.messageBoxes.show({MessageKind::InvalidAddress,
+                                 "指定アドレスが無効です\r\n'" + p + "'\r\n" + failure.reason()});
 }
 
 }  // namespace tarvoline

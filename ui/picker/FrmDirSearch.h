@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Failure.h"
+
 #include "ui/form/Button.h"
 #include "ui/form/ComboBox.h"
 #include "ui/form/DriveList.h"
@@ -53,7 +55,7 @@ class FrmDirSearch final : public Form {
     void handBack();
     // A relative path is taken relative to the process's current folder.
     std::string absolute(const std::string& path) const;
-    void showInvalidAddress(const std::string& p);
+    void showInvalidAddress(const std::string& p, const Failure& failure);
 
     std::string rowText_;
     PickerServices services_;

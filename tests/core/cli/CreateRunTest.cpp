@@ -11,6 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // The saved settings of a user who files by date: two rows in date-only mode (the second one
 // gone from the disk), the desktop in date-and-time mode, "_" between year, month and day.
@@ -164,25 +165,55 @@ TEST_F(CreateRunTest, ANumberAlreadyThereIsSkippedAndTheRunGoesOn) {
     EXPECT_THAT(lines(err), ElementsAre("'" + at("a/20040301-002") + "' は既に存在します"));
 }
 
-TEST_F(CreateRunTest, AFailureIsReportedAndEndsTheRun) {
-    temp.make("a");
-    temp.make("b");
-    fileSystem.poisonedPrefix = at("a/2");
-    EXPECT_EQ(run(inFolders({at("a"), at("b")})), ExitCode::Failed);
-    EXPECT_THAT(lines(out), IsEmpty());
-    EXPECT_THAT(lines(err),
-                ElementsAre("フォルダを正常に作成できませんでした", "'" + at("a/") + "'"));
-    EXPECT_FALSE(std::filesystem::exists(at("b/20040301")));
+// The run ends at the failure, with its reason; what it never tried is named, a dry run
+// included.
+TEST_F(CreateRunTest, AFailureIsReportedAndTheFoldersNotHandledAreNamed) {
+    for (const char* folder : {"a", "b", "c", "d"}) {
+        temp.make(folder);
+    }
+    fileSystem.poisonedPrefix = at("b/2");
+    save(
+        "[history_path0]\r\nOptDir0=True\r\nOptDir1=False\r\n[history_path_text0]\r\n"
+        "path0=@/a\r\npath1=@/b\r\npath2=  \r\npath3=@/c\r\npath4=@/d\r\n");
+    for (const bool dryRun : {false, true}) {
+        SCOPED_TRACE(dryRun ? "dry run" : "run");
+        CreateOptions saved;
+        saved.dryRun = dryRun;
+        EXPECT_EQ(run(saved), ExitCode::Failed);
+        EXPECT_THAT(lines(out), ElementsAre(at("a/20040301")));
+        EXPECT_THAT(
+            lines(err),
+            ElementsAre("フォルダを正常に作成できませんでした", "'" + at("b/") + "'",
+                        "injected failure", "tarvoline: not handled after the failure: " + at("c/"),
+                        "tarvoline: not handled after the failure: " + at("d/")));
+        std::filesystem::remove(at("a/20040301"));
+
+        CreateOptions given = inFolders({at("b"), at("c"), at("gone")});
+        given.dryRun = dryRun;
+        EXPECT_EQ(run(given), ExitCode::Failed);
+        EXPECT_THAT(lines(out), IsEmpty());
+        EXPECT_THAT(
+            lines(err),
+            ElementsAre("フォルダを正常に作成できませんでした", "'" + at("b/") + "'",
+                        "injected failure", "tarvoline: not handled after the failure: " + at("c"),
+                        "tarvoline: not handled after the failure: " + at("gone")));
+        EXPECT_FALSE(std::filesystem::exists(at("c/20040301")));
+    }
 }
 
-TEST_F(CreateRunTest, AMissingDesktopFailsAsTheWindowWould) {
+TEST_F(CreateRunTest, AMissingDesktopFailsAsTheWindowWouldAndADryRunForeseesIt) {
     save("[history_path0]\r\nOptDir0=False\r\nOptDir1=True\r\n");
     EXPECT_EQ(run({}), ExitCode::Failed);
-    EXPECT_THAT(lines(err),
-                ElementsAre("フォルダを正常に作成できませんでした", "'" + at("Desktop/") + "'"));
+    const std::vector<std::string> real = lines(err);
+    ASSERT_EQ(real.size(), 3u);
+    EXPECT_EQ(real[0], "フォルダを正常に作成できませんでした");
+    EXPECT_EQ(real[1], "'" + at("Desktop/") + "'");
+    EXPECT_THAT(real[2], Not(IsEmpty())) << "the system's reason";
+
     CreateOptions dryRun;
     dryRun.dryRun = true;
-    EXPECT_EQ(run(dryRun), ExitCode::Failed) << "a dry run foresees it";
+    EXPECT_EQ(run(dryRun), ExitCode::Failed);
+    EXPECT_EQ(lines(err), real);
 }
 
 TEST_F(CreateRunTest, ADryRunMakesNothingAndTellsWhatItWouldMake) {

@@ -7,6 +7,14 @@
 #include "engine/CreateCommand.h"
 #include "support/CreationFixture.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "os/linux/SystemReason.h"
+#endif
+
 namespace tarvoline::test {
 namespace {
 
@@ -169,6 +177,19 @@ TEST_F(CreateCommandTest, FixedDateChoicesNeedNoDayCount) {
     EXPECT_THAT(boxes.texts(), ElementsAre("'" + base("a") + "20040302' を作成します"));
 }
 
+// What the failing row's message gives as the reason: the injected one, or what the system says
+// when asked to make the folder there.
+std::string RefusalReason(bool injected, [[maybe_unused]] const std::string& base) {
+    if (injected) {
+        return "injected failure";
+    }
+#ifdef _WIN32
+    return {};
+#else
+    return ::mkdir((base + "20040301").c_str(), 0777) == 0 ? "made" : SystemReason(errno);
+#endif
+}
+
 TEST_F(CreateCommandTest, FailureOnARowKeepsEarlierFoldersAndEndsTheRun) {
     // Row 2 exists, but no folder can be made in it: once by injection, and where the system has
     // such a folder for everyone, once by the system.
@@ -195,8 +216,8 @@ TEST_F(CreateCommandTest, FailureOnARowKeepsEarlierFoldersAndEndsTheRun) {
         EngineServices scripted{fileSystem, clock, session, fileManager, desktop, home};
         const CreateOutcome outcome = RunCreateCommand(request, scripted);
 
-        EXPECT_EQ(session.texts().back(),
-                  "フォルダを正常に作成できませんでした\r\n'" + failedBase + "'");
+        EXPECT_EQ(session.texts().back(), "フォルダを正常に作成できませんでした\r\n'" + failedBase +
+                                              "'\r\n" + RefusalReason(injected, failedBase));
         EXPECT_EQ(session.shown().size(), 4u);
         EXPECT_TRUE(std::filesystem::is_directory(rowFolders.path() / "a/20040301"));
         EXPECT_TRUE(std::filesystem::is_directory(rowFolders.path() / "b/20040301"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "base/PathSeparator.h"
@@ -91,9 +92,10 @@ TEST_P(CreateFaultInjection, EveryFailingCallEndsTheRunWithOneMessageAndKeepsWha
 
         EXPECT_EQ(failed.dirpath, base);
         ASSERT_FALSE(failed.messages.empty());
-        EXPECT_EQ(failed.messages.back().rfind("フォルダを正常に作成できませんでした\r\n'", 0), 0u);
-        EXPECT_EQ(failed.messages.back().substr(failed.messages.back().size() - base.size() - 1),
-                  base + "'");
+        const std::string& message = failed.messages.back();
+        EXPECT_EQ(message.rfind("フォルダを正常に作成できませんでした\r\n'", 0), 0u);
+        const std::string end = base + "'\r\ninjected failure";
+        EXPECT_EQ(message.substr(message.size() - std::min(end.size(), message.size())), end);
         EXPECT_EQ(failed.finished, 0);
         EXPECT_EQ(failed.opened, 0);
         Paths expected = before;

@@ -36,14 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
         Made{FolderMissingMessage(kTricky), MessageKind::FolderMissing, MessageButtons::Ok},
         Made{NoFolderGivenMessage(), MessageKind::NoFolderGiven, MessageButtons::Ok},
         Made{NoDayCountMessage(), MessageKind::NoDayCount, MessageButtons::Ok},
-        Made{CreationFailedMessage(kTricky), MessageKind::CreationFailed, MessageButtons::Ok}));
+        Made{CreationFailedMessage(kTricky, kTricky), MessageKind::CreationFailed,
+             MessageButtons::Ok}));
 
 TEST(MessagesTextTest, PathsStandBetweenQuotesBeforeTheFixedText) {
     EXPECT_EQ(SingleConfirmationMessage("/w/1").text, "'/w/1' を作成します");
     EXPECT_EQ(NumberedConfirmationMessage("/w/1").text, "'/w/1' + 連番 でフォルダを作成します");
     EXPECT_EQ(AlreadyThereMessage("/w/1").text, "'/w/1' は既に存在します");
     EXPECT_EQ(FolderMissingMessage("/w/").text, "'/w/' は存在しません");
-    EXPECT_EQ(CreationFailedMessage("/w/").text, "フォルダを正常に作成できませんでした\r\n'/w/'");
+    EXPECT_EQ(CreationFailedMessage("/w/", "Permission denied").text,
+              "フォルダを正常に作成できませんでした\r\n'/w/'\r\nPermission denied");
 }
 
 }  // namespace

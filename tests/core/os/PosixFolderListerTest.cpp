@@ -42,7 +42,8 @@ TEST(PosixFolderLister, FolderThatCannotBeReadGivesThePlatformsDescription) {
             lister.subfolders(folder);
             ADD_FAILURE() << folder << " was listed";
         } catch (const Failure& failure) {
-            EXPECT_STREQ(failure.what(), std::strerror(error)) << folder;
+            EXPECT_EQ(failure.reason(), std::strerror(error)) << folder;
+            EXPECT_EQ(failure.what(), folder + ": " + std::strerror(error));
         }
     }
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 
 #include "os/linux/InstalledCopy.h"
 #include "os/linux/XdgSettingsLocation.h"

@@ -126,7 +126,8 @@ TEST_F(PickerFixture, ExistingRowFolderOpensThere) {
 TEST_F(PickerFixture, RowFolderThatCannotBeCheckedIsReportedAndTheProgramsFolderOpens) {
     fileSystem.poisonedPrefix = at("data");
     const FrmDirSearch& dialog = open(at("data"));
-    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data") + sep + "'"));
+    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data") + sep +
+                                     "'\r\ninjected failure"));
     EXPECT_EQ(shown()[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(shown()[0].icon, MessageIcon::None);
     EXPECT_EQ(dialog.Dir1.path(), at("app"));
@@ -142,7 +143,8 @@ TEST_F(PickerFixture, UnknownOrUnreadableProcessFoldersStillOpenTheDialog) {
     // Nothing under the temporary folder can be listed, the current folder included.
     lister.poisonedPrefix = at("");
     const FrmDirSearch& unreadable = open(at("data"));
-    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data") + sep + "'"));
+    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data") + sep +
+                                     "'\r\ninjected failure"));
     EXPECT_EQ(unreadable.Dir1.path(), kRootFolder);
     EXPECT_EQ(unreadable.cmbPath.text(), at("data") + sep);
 }

@@ -19,7 +19,7 @@ std::string PickerFixture::listingFailure(const std::string& folder) {
     try {
         realLister.subfolders(folder);
     } catch (const Failure& failure) {
-        return failure.what();
+        return failure.reason();
     }
     return "listed";
 }

@@ -85,7 +85,8 @@ TEST_F(PickerMoves, FailureWhileCheckingOrMovingIsAnInvalidAddress) {
         fileSystem.poisonedPrefix.clear();
         lister.poisonedPrefix.clear();
     }
-    const std::string message = "指定アドレスが無効です\r\n'" + at("data/2004") + sep + "'";
+    const std::string message =
+        "指定アドレスが無効です\r\n'" + at("data/2004") + sep + "'\r\ninjected failure";
     EXPECT_THAT(texts(), ElementsAre(message, message));
     EXPECT_EQ(shown()[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(shown()[0].icon, MessageIcon::None);
@@ -127,7 +128,8 @@ TEST_F(PickerMoves, EntryThatCannotBeOpenedIsAnInvalidAddress) {
     dialog.Dir1.setPath(at("data"));
     std::filesystem::remove(temp.path() / "data/2005");
     dialog.Dir1.open(dialog.Dir1.current() + 2);
-    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data/2005") + sep + "'"));
+    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("data/2005") + sep +
+                                     "'\r\n" + listingFailure(at("data/2005"))));
     EXPECT_EQ(dialog.Dir1.path(), at("data"));
 }
 
@@ -141,7 +143,8 @@ TEST_F(PickerMoves, DesktopButtonMovesToTheDesktop) {
 TEST_F(PickerMoves, DesktopThatCannotBeShownIsReportedAndTheDialogStays) {
     std::filesystem::remove(temp.path() / "Desktop");
     dialog.cmdDesktop.raiseClick();
-    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("Desktop") + sep + "'"));
+    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + at("Desktop") + sep + "'\r\n" +
+                                     listingFailure(at("Desktop"))));
     EXPECT_EQ(dialog.Dir1.path(), at("app"));
 
     const FixedDesktopFolder unknown(std::nullopt);
