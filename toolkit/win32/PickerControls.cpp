@@ -173,7 +173,8 @@ void FolderListControl::showState() {
     ::ReleaseDC(hwnd_, dc);
     const int line = std::max<int>(metrics.tmHeight, ::GetSystemMetrics(SM_CYSMICON)) + 2;
     ::SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, line);
-    if (shown_ != folderList_.entries()) {
+    if (shownRevision_ != folderList_.entriesRevision()) {
+        shownRevision_ = folderList_.entriesRevision();
         shown_ = folderList_.entries();
         ::SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
         ::SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "toolkit/win32/BoundControl.h"
@@ -40,6 +42,9 @@ class FolderListControl final : public BoundControl {
 
     FolderList& folderList_;
     std::vector<FolderEntry> shown_;
+    // The list's revision that shown_ holds: comparing 100,000 entries on every sync cost each
+    // key press milliseconds.
+    std::uint64_t shownRevision_ = std::numeric_limits<std::uint64_t>::max();
     HICON open_ = nullptr;
     HICON closed_ = nullptr;
 };
