@@ -53,10 +53,6 @@ replacements='HKCU\Software\Wine\Fonts\Replacements'
 LC_ALL=C.UTF-8 wine reg add "$replacements" /v "ＭＳ ゴシック" /d IPAGothic /f >/dev/null 2>&1
 LC_ALL=C.UTF-8 wine reg add "$replacements" /v "ＭＳ Ｐゴシック" /d IPAPGothic /f >/dev/null 2>&1
 wineserver -w
-# One wineserver for every test of the shared prefix, kept until the end: a server that ends
-# when its last client leaves can turn away a test starting at that moment, which then fails at
-# once with no output.
-wineserver -p
 
 build="$root/tarvoline"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Debug \
