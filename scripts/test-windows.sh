@@ -76,7 +76,10 @@ run_suite() {
     local log="$build/ctest-$name.log"
     echo "== Windows tests under Wine, $name"
     set +e
-    env "${environment[@]}" ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@" 2>&1 |
+    # Now and then Wine fails to start one test program: it ends at once, with no output and no
+    # test run. Such a test gets a second start; a test that fails twice fails.
+    env "${environment[@]}" ctest --test-dir "$build" -j "$jobs" --output-on-failure \
+        --repeat until-pass:2 "$@" 2>&1 |
         tee "$log"
     set -e
     add_ctest_counts "$name" "$log"
