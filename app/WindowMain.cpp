@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/MainWindowServices.h"
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
@@ -61,15 +62,8 @@ int RunWindow(int argc, char* argv[]) {
     QtModalDialogs dialogs;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
-    FrmMain form({{system.fileSystem, system.clock, messageBoxes, system.fileManager,
-                   system.desktopFolder, system.homeFolder},
-                  system.singleInstance,
-                  settings,
-                  programEnd,
-                  foreground,
-                  {system.fileSystem, system.folderLister, system.drives, system.processFolders,
-                   messageBoxes, system.desktopFolder, system.homeFolder},
-                  dialogs});
+    FrmMain form(
+        MainWindowServices(system, messageBoxes, programEnd, foreground, dialogs, settings));
     // The start, the session's end and the clock call the model too, through the same barrier.
     ModelCalls outsideCalls;
     if (!outsideCalls.run([&form] { return form.Initialize(); })) {

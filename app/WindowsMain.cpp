@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/CommandLineMain.h"
+#include "app/MainWindowServices.h"
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
 #include "toolkit/win32/FormWindow.h"
 #include "toolkit/win32/MessageLoop.h"
+#include "toolkit/win32/ModelCalls.h"
 #include "toolkit/win32/WideText.h"
 #include "toolkit/win32/Win32Foreground.h"
 #include "toolkit/win32/Win32MessageBoxes.h"
@@ -82,16 +84,13 @@ int RunWindow() {
     Win32ModalDialogs dialogs;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
-    FrmMain form({{system.fileSystem, system.clock, messageBoxes, system.fileManager,
-                   system.desktopFolder, system.homeFolder},
-                  system.singleInstance,
-                  settings,
-                  programEnd,
-                  foreground,
-                  {system.fileSystem, system.folderLister, system.drives, system.processFolders,
-                   messageBoxes, system.desktopFolder, system.homeFolder},
-                  dialogs});
-    if (!form.Initialize()) {
+    FrmMain form(
+        MainWindowServices(system, messageBoxes, programEnd, foreground, dialogs, settings));
+    // A fault in the start is shown and ends the program, as one in any later call does.
+    bool started = false;
+    ModelCalls start;
+    start.run([&] { started = form.Initialize(); });
+    if (!started) {
         return 0;
     }
     FormWindow window(form, nullptr);

@@ -11,23 +11,6 @@
 
 namespace tarvoline {
 
-namespace {
-
-bool ShowsItsCaption(const Control& control) {
-    switch (control.kind()) {
-        case ControlKind::Frame:
-        case ControlKind::Label:
-        case ControlKind::Button:
-        case ControlKind::CheckBox:
-        case ControlKind::OptionButton:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 ScreenReaderNames::ScreenReaderNames(const Form& form,
                                      const std::function<HWND(const Control&)>& windowOf) {
     const AccessibleNames naming(form);
@@ -52,7 +35,7 @@ ScreenReaderNames::ScreenReaderNames(const Form& form,
         const HWND window = windowOf(*control);
         const bool windowsFindsIt =
             naming.buddies.count(control) != 0 ||
-            (ShowsItsCaption(*control) && name == WithoutAccessKeys(control->caption()));
+            (HasCaption(*control) && name == WithoutAccessKeys(control->caption()));
         if (window == nullptr || name.empty() || windowsFindsIt) {
             continue;
         }

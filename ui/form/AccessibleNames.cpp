@@ -19,19 +19,6 @@ bool IsField(const Control& control) {
     }
 }
 
-bool HasCaption(const Control& control) {
-    switch (control.kind()) {
-        case ControlKind::Frame:
-        case ControlKind::Label:
-        case ControlKind::Button:
-        case ControlKind::CheckBox:
-        case ControlKind::OptionButton:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::string RowNumber(const Control& control) {
     return " " + std::to_string(control.index() + 1);
 }
@@ -45,6 +32,19 @@ bool CaptionRepeatsInGroup(const Form& form, const Control& control) {
 }
 
 }  // namespace
+
+bool HasCaption(const Control& control) {
+    switch (control.kind()) {
+        case ControlKind::Frame:
+        case ControlKind::Label:
+        case ControlKind::Button:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::string WithoutAccessKeys(const std::string& caption) {
     std::string plain;

@@ -17,6 +17,10 @@ namespace tarvoline {
 // a field that names no field itself describes that field: the unit after a number ("日前").
 // Which label names or describes which field is fixed by the layout; the texts are read from the
 // controls' current captions at each call.
+// Whether the control shows a caption of its own (a frame, label, button, check box or option
+// button), which a screen reader reads as its name.
+bool HasCaption(const Control& control);
+
 class AccessibleNames final {
   public:
     explicit AccessibleNames(const Form& form);
