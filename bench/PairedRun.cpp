@@ -34,7 +34,13 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/Statistics.h"
+
 namespace {
+
+using tarvoline::bench::Median;
+using tarvoline::bench::Quantile;
+using tarvoline::bench::Ratios;
 
 struct Options {
     std::string figure;
@@ -195,27 +201,6 @@ Sample RunOnce(const std::vector<std::string>& command, const std::string& fresh
     // ru_maxrss is in kibibytes on Linux.
     return {std::chrono::duration<double, std::milli>(end - start).count(),
             static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-// The value below which the given share of the values lies, between neighbours.
-double Quantile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const double at = share * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
-}
-
-double Median(const std::vector<double>& values) {
-    return Quantile(values, 0.5);
-}
-
-std::vector<double> Ratios(const std::vector<double>& ours, const std::vector<double>& theirs) {
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < ours.size(); ++i) {
-        ratios.push_back(ours[i] / theirs[i]);
-    }
-    return ratios;
 }
 
 // The spread behind a row, for judging how far the machine's noise reaches.

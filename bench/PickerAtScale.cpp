@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "base/NaturalOrder.h"
+#include "bench/Statistics.h"
 #include "os/linux/LinuxProcessFolders.h"
 #include "os/linux/MountTableDrives.h"
 #include "os/linux/PosixFileSystem.h"
@@ -43,6 +44,8 @@
 namespace {
 
 using namespace tarvoline;
+using tarvoline::bench::Quantile;
+using tarvoline::bench::Ratios;
 
 class AnswerOk final : public MessageBoxes {
   public:
@@ -175,22 +178,6 @@ double OpenPicker(const std::string& rowText, Services& services, std::vector<do
         throw std::runtime_error("the Down keys did not move down the list");
     }
     return shown;
-}
-
-double Quantile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const double at = share * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
-}
-
-std::vector<double> Ratios(const std::vector<double>& ours, const std::vector<double>& theirs) {
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < ours.size(); ++i) {
-        ratios.push_back(ours[i] / theirs[i]);
-    }
-    return ratios;
 }
 
 void PrintRow(const std::string& figure, const std::string& ours, const std::string& theirs,
