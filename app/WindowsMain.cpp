@@ -101,7 +101,10 @@ int RunWindow() {
 #endif
     window.show();
     RunMessageLoop([] { return false; });
-    return 0;
+    // The settings are saved and the window is hidden: the rest goes with the process at once.
+    // Taking the windows down one by one first would keep the ended program alive for a tenth
+    // of a second.
+    ::ExitProcess(0);
 }
 
 }  // namespace
