@@ -1,7 +1,5 @@
 #include "toolkit/win32/BoundControl.h"
 
-#include <commctrl.h>
-
 #include <vector>
 
 #include "toolkit/win32/WideText.h"
@@ -21,14 +19,14 @@ BoundControl::BoundControl(Control& control, ControlHost& host, const wchar_t* w
                            DWORD style, DWORD extendedStyle, int listPixels)
     : control_(control), host_(host), id_(NextId()), listPixels_(listPixels) {
     shownPlace_ = windowPlace();
-    // Made in the model's first state, which sync then has no need to set.
+    // Made in the model's first state and caption, which sync then has no need to set.
     const DWORD state =
         (control_.visible() ? WS_VISIBLE : 0) | (control_.enabled() ? 0 : WS_DISABLED);
     hwnd_ = ::CreateWindowExW(
-        extendedStyle, windowClass, L"", WS_CHILD | style | state, shownPlace_.left,
-        shownPlace_.top, shownPlace_.right - shownPlace_.left, shownPlace_.bottom - shownPlace_.top,
-        host_.window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
-        ::GetModuleHandleW(nullptr), nullptr);
+        extendedStyle, windowClass, Wide(control_.caption()).c_str(), WS_CHILD | style | state,
+        shownPlace_.left, shownPlace_.top, shownPlace_.right - shownPlace_.left,
+        shownPlace_.bottom - shownPlace_.top, host_.window(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), ::GetModuleHandleW(nullptr), nullptr);
 }
 
 RECT BoundControl::windowPlace() const {
@@ -66,21 +64,23 @@ void BoundControl::sync() {
 }
 
 void BoundControl::filterCharacters(HWND target) {
-    ::SetWindowSubclass(target, CharacterFilter, 1, reinterpret_cast<DWORD_PTR>(this));
+    ::SetWindowLongPtrW(target, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    filteredProcedure_ = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CharacterFilter)));
 }
 
 LRESULT CALLBACK BoundControl::CharacterFilter(HWND window, UINT message, WPARAM wParam,
-                                               LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+                                               LPARAM lParam) {
+    auto* self = reinterpret_cast<BoundControl*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    const WNDPROC next = self->filteredProcedure_;
     if (message == WM_CHAR) {
         wchar_t character = static_cast<wchar_t>(wParam);
-        if (!reinterpret_cast<BoundControl*>(self)->keyPress(character)) {
+        if (!self->keyPress(character)) {
             return 0;
         }
         wParam = character;
-    } else if (message == WM_NCDESTROY) {
-        ::RemoveWindowSubclass(window, CharacterFilter, 1);
     }
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    return ::CallWindowProcW(next, window, message, wParam, lParam);
 }
 
 void BoundControl::showText(HWND target, const std::string& text) const {

@@ -41,7 +41,10 @@ class BoundControl {
   protected:
     // What the control kind shows beyond what every control shares.
     virtual void showState() {}
-    // Hands every character typed into target to keyPress first.
+    // Hands every character typed into target to keyPress first, chained in front of its
+    // window procedure (target's GWLP_USERDATA holds this control). Not a comctl32 subclass:
+    // that costs every message a look-up of a window property, a round to the server under
+    // Wine.
     void filterCharacters(HWND target);
     // The model's character filter: false drops the character, which it may also replace.
     virtual bool keyPress(wchar_t&) { return true; }
@@ -55,13 +58,14 @@ class BoundControl {
     bool syncing_ = false;
 
   private:
-    static LRESULT CALLBACK CharacterFilter(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR, DWORD_PTR self);
+    static LRESULT CALLBACK CharacterFilter(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
     RECT windowPlace() const;
     int id_;
     int listPixels_;
     RECT shownPlace_{};
     HFONT shownFont_ = nullptr;
+    WNDPROC filteredProcedure_ = nullptr;
 };
 
 }  // namespace tarvoline

@@ -1,18 +1,20 @@
 #include "toolkit/win32/FirstPaintQuit.h"
 
-#include <commctrl.h>
-
 #include "toolkit/win32/MessageLoop.h"
 
 namespace tarvoline {
 
 namespace {
 
-LRESULT CALLBACK QuitAfterPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                UINT_PTR id, DWORD_PTR) {
-    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+WNDPROC shownProcedure = nullptr;
+
+// Chained in front of the window's own procedure rather than put on as a comctl32 subclass: a
+// subclass costs every message a look-up of a window property, a round to the server under
+// Wine, which the figure would count against the program.
+LRESULT CALLBACK QuitAfterPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = ::CallWindowProcW(shownProcedure, window, message, wParam, lParam);
     if (message == WM_PAINT) {
-        ::RemoveWindowSubclass(window, QuitAfterPaint, id);
+        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(shownProcedure));
         EndMessageLoops();
     }
     return result;
@@ -21,7 +23,8 @@ LRESULT CALLBACK QuitAfterPaint(HWND window, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 void QuitOnFirstPaint(HWND window) {
-    ::SetWindowSubclass(window, QuitAfterPaint, 1, 0);
+    shownProcedure = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(QuitAfterPaint)));
 }
 
 }  // namespace tarvoline

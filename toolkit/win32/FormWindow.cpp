@@ -47,17 +47,24 @@ std::wstring ClassFor(const Form& form) {
 
 FormWindow::FormWindow(Form& form, HWND owner) : form_(form), owner_(owner) {
     const std::wstring windowClass = ClassFor(form_);
-    window_ = ::CreateWindowExW(0, windowClass.c_str(), Wide(form_.caption()).c_str(),
-                                owner_ == nullptr ? kMainStyle : kDialogStyle, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 0, 0, owner_, nullptr, ::GetModuleHandleW(nullptr),
-                                nullptr);
+    const DWORD style = owner_ == nullptr ? kMainStyle : kDialogStyle;
+    // Made at its size for the DPI it most likely opens at, its owner's or the screen's: every
+    // later move of a top-level window costs the window system a round.
+    dpi_ = WindowDpi(owner_);
+    const SIZE outer = OuterSize(TwipsToPixels(form_.clientWidth(), dpi_),
+                                 TwipsToPixels(form_.clientHeight(), dpi_), style, 0, dpi_);
+    window_ = ::CreateWindowExW(0, windowClass.c_str(), Wide(form_.caption()).c_str(), style,
+                                CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, owner_, nullptr,
+                                ::GetModuleHandleW(nullptr), nullptr);
     if (window_ == nullptr) {
         throw std::runtime_error("the window could not be made");
     }
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
-    dpi_ = WindowDpi(window_);
-    placeWindow(nullptr);
+    if (const int dpi = WindowDpi(window_); dpi != dpi_ || owner_ != nullptr) {
+        dpi_ = dpi;
+        placeWindow(nullptr);
+    }
     createControls();
     form_.setFocusObserver([this](Control& control) { showModelFocus(control); });
     form_.setCloseObserver([this] { closeForModel(); });

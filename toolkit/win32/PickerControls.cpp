@@ -71,9 +71,9 @@ FolderListControl::FolderListControl(FolderList& folderList, ControlHost& host)
       folderList_(folderList),
       open_(FolderIcon(true)),
       closed_(FolderIcon(false)) {
+    sync();
     filterCharacters(hwnd_);
     ::SetWindowSubclass(hwnd_, ArrowKeys, 2, reinterpret_cast<DWORD_PTR>(this));
-    sync();
 }
 
 FolderListControl::~FolderListControl() {

@@ -36,7 +36,7 @@ int ClosedHeight(HWND comboBox) {
 }
 
 // The field height that gave a combo box of a font its closed height, learnt from the first
-// one: the others need one setting instead of two.
+// one.
 std::map<std::pair<HFONT, int>, int>& LearntFieldHeights() {
     static std::map<std::pair<HFONT, int>, int> learnt;
     return learnt;
@@ -56,8 +56,8 @@ TextBoxControl::TextBoxControl(TextBox& textBox, ControlHost& host)
     if (textBox_.input().inputMethodOff) {
         ::ImmAssociateContextEx(hwnd_, nullptr, 0);
     }
-    filterCharacters(hwnd_);
     sync();
+    filterCharacters(hwnd_);
 }
 
 void TextBoxControl::command(WORD code) {
@@ -95,8 +95,8 @@ ComboBoxControl::ComboBoxControl(ComboBox& comboBox, ControlHost& host)
                                                                  : CBS_DROPDOWNLIST),
                    0, kDroppedListPixels),
       comboBox_(comboBox) {
-    filterCharacters(edit());
     sync();
+    filterCharacters(edit());
 }
 
 HWND ComboBoxControl::edit() const {
@@ -151,6 +151,33 @@ bool ComboBoxControl::keyPress(wchar_t& character) {
     return FilterThroughModel(comboBox_, host_.calls(), character);
 }
 
+void ComboBoxControl::showClosedHeight() {
+    // The closed box is as high as the model's. Windows sizes it from the field's height, which
+    // some systems pad by more than a setting takes: the field that gives the height is found
+    // by measuring, once for each font and height, and then set at once on the other boxes.
+    const RECT place = host_.pixels(comboBox_);
+    const int wanted = place.bottom - place.top;
+    int shown = ClosedHeight(hwnd_);
+    if (shown == wanted) {
+        return;
+    }
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    int& learnt = LearntFieldHeights()[{font, wanted}];
+    int field = learnt > 0 ? learnt
+                           : static_cast<int>(::SendMessageW(hwnd_, CB_GETITEMHEIGHT,
+                                                             static_cast<WPARAM>(-1), 0)) +
+                                 wanted - shown;
+    for (int tries = 0; tries < 3 && field > 0; ++tries) {
+        ::SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        shown = ClosedHeight(hwnd_);
+        if (shown == wanted) {
+            learnt = field;
+            return;
+        }
+        field += wanted - shown;
+    }
+}
+
 bool ComboBoxControl::itemsMatch() const {
     const std::vector<std::string>& items = comboBox_.items();
     if (::SendMessageW(hwnd_, CB_GETCOUNT, 0, 0) != static_cast<LRESULT>(items.size())) {
@@ -169,31 +196,7 @@ bool ComboBoxControl::itemsMatch() const {
 }
 
 void ComboBoxControl::showState() {
-    // The closed box is as high as the model's. The field's height is set, then measured again:
-    // some systems report it with a padding that setting it does not take, so the first setting
-    // can miss by that padding.
-    const RECT place = host_.pixels(comboBox_);
-    const int wanted = place.bottom - place.top;
-    if (ClosedHeight(hwnd_) != wanted) {
-        const auto font = reinterpret_cast<HFONT>(::SendMessageW(hwnd_, WM_GETFONT, 0, 0));
-        int& learnt = LearntFieldHeights()[{font, wanted}];
-        auto field = static_cast<int>(::SendMessageW(hwnd_, CB_GETITEMHEIGHT, -1, 0));
-        if (learnt > 0) {
-            field = learnt;
-            ::SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
-        }
-        for (int tries = 0; tries < 2 && field > 0; ++tries) {
-            const int shown = ClosedHeight(hwnd_);
-            if (shown == wanted) {
-                break;
-            }
-            field += wanted - shown;
-            ::SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
-        }
-        if (ClosedHeight(hwnd_) == wanted) {
-            learnt = field;
-        }
-    }
+    showClosedHeight();
     if (!itemsMatch()) {
         ::SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
         for (const std::string& item : comboBox_.items()) {

@@ -31,6 +31,7 @@ class ComboBoxControl final : public BoundControl {
     bool keyPress(wchar_t& character) override;
     void dropDown();
     HWND edit() const;
+    void showClosedHeight();
     bool itemsMatch() const;
 
     ComboBox& comboBox_;
