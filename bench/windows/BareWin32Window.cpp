@@ -1,8 +1,8 @@
 // The reference for the Windows start-up figure: what Windows itself needs to show the main
 // window. One fixed-size window with the same child windows as the program's main window (class,
-// style, count, place, caption, items, font, shown or hidden), the same common controls and the
-// same window styles, made with plain user32 calls and no binding to a model. It quits on its
-// first paint, as the program's benchmark build does.
+// style, count, place and size, caption, items, font, shown or hidden), the same common controls
+// and the same window styles, made with plain user32 calls and no binding to a model. It quits on
+// its first paint, as the program's benchmark build does.
 //
 // The controls are read from the main window's layout table, so the reference follows the layout
 // when it changes; building that table is plain data and costs microseconds.
@@ -47,6 +47,32 @@ HFONT Font(const std::string& family, double points) {
     font.lfCharSet = SHIFTJIS_CHARSET;
     Wide(face).copy(font.lfFaceName, LF_FACESIZE - 1);
     return made[face] = ::CreateFontIndirectW(&font);
+}
+
+int ClosedHeight(HWND comboBox) {
+    RECT closed{};
+    ::GetWindowRect(comboBox, &closed);
+    return closed.bottom - closed.top;
+}
+
+// Windows sizes a closed combo box from its font, and the layout gives it a height of its own:
+// the field's height that gives it is found on the first box (systems pad the field
+// differently) and set once on each of the others.
+void SetClosedHeight(HWND comboBox, int wanted) {
+    static int field = 0;
+    if (ClosedHeight(comboBox) == wanted) {
+        return;
+    }
+    if (field > 0) {
+        ::SendMessageW(comboBox, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        return;
+    }
+    field =
+        static_cast<int>(::SendMessageW(comboBox, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int tries = 0; tries < 2 && ClosedHeight(comboBox) != wanted; ++tries) {
+        field += wanted - ClosedHeight(comboBox);
+        ::SendMessageW(comboBox, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+    }
 }
 
 void AddItems(HWND window, UINT message, const std::vector<std::string>& items) {
@@ -119,6 +145,7 @@ HWND Make(const Control& control, HWND parent, int left, int top) {
             break;
         case ControlKind::ComboBox: {
             const auto& model = static_cast<const ComboBox&>(control);
+            SetClosedHeight(window, Pixels(place.height));
             AddItems(window, CB_ADDSTRING, model.items());
             ::SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(model.listIndex()), 0);
             break;
