@@ -47,6 +47,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1 || true
     wineserver -w
 fi
+# Wine draws the buttons of the frames it draws itself in its Marlett font (fonts-wine), which
+# this Wine finds only in the prefix's Fonts folder: elsewhere they show as the letters "0 1 r".
+cp -u /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # The window's fonts, where Windows has them, are Japanese fonts Debian has: without these,
 # digits and brackets show as boxes. The names go to Wine as UTF-8.
 replacements='HKCU\Software\Wine\Fonts\Replacements'
