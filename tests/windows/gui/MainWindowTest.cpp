@@ -83,7 +83,7 @@ TEST_F(MainWindow, StartsWithEveryControlInItsPlaceCaptionAndFont) {
 // Windows names a button by its caption and a field by the label right above it in the z-order
 // (Wine reads that label for an edit control only, so the order itself is checked); the names
 // it cannot find that way (a path row, a repeated caption and its row) are annotations, which
-// Wine does not offer.
+// Wine does not offer: ScreenReaderAnnotationsTest gives the window a recording service.
 TEST_F(MainWindow, ScreenReadersAnnounceEveryCaptionAndEveryFieldByItsLabel) {
     start();
     const AccessibleNames naming(*form);
