@@ -14,6 +14,8 @@
 # standard output, its spread on standard error, and ends with 0, 1 for a missed goal or 2 for a
 # failure; `measured PROGRAM ARGS...` adds its rows, `paired` a figure of two whole programs.
 set -euo pipefail
+# shellcheck source=scripts/fixed-address-layout.sh
+source "$(dirname "$0")/fixed-address-layout.sh"
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh bench

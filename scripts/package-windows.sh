@@ -5,6 +5,8 @@
 # under Wine in a prefix of its own: a silent install, the program and its menu entry there, a
 # silent uninstall that takes them away and leaves the user's settings.
 set -euo pipefail
+# shellcheck source=scripts/fixed-address-layout.sh
+source "$(dirname "$0")/fixed-address-layout.sh"
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh windows nsis zip

@@ -6,6 +6,8 @@
 # Everything lives in build-windows/, the Wine prefix and the Japanese locale included. Ends with
 # one line "N passed, M failed".
 set -euo pipefail
+# shellcheck source=scripts/fixed-address-layout.sh
+source "$(dirname "$0")/fixed-address-layout.sh"
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/ctest-tally.sh
 source scripts/ctest-tally.sh
@@ -79,8 +81,8 @@ run_suite() {
     local log="$build/ctest-$name.log"
     echo "== Windows tests under Wine, $name"
     set +e
-    # Now and then Wine fails to start one test program: it ends at once, with no output and no
-    # test run. Such a test gets a second start; a test that fails twice fails.
+    # A test that fails is started once more and fails only if it fails twice: a guard against
+    # a failed start of Wine itself, whose known cause the fixed address layout removes.
     env "${environment[@]}" ctest --test-dir "$build" -j "$jobs" --output-on-failure \
         --repeat until-pass:2 "$@" 2>&1 |
         tee "$log"

@@ -4,6 +4,8 @@
 # they have their frames) on a private Xvfb, with the Japanese fonts of the test prefix. Run it
 # after make test-windows, whose build and prefix it uses.
 set -euo pipefail
+# shellcheck source=scripts/fixed-address-layout.sh
+source "$(dirname "$0")/fixed-address-layout.sh"
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh windows imagemagick
