@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced first by every script that runs Wine: runs the script again with the address layout
 # fixed (no randomization), for it and everything it starts. Debian's Wine has no preloader to
 # keep the address of Windows' shared user data (0x7ffe0000) free, and the heap of its loader,
