@@ -22,6 +22,9 @@ scripts/install-deps.sh bench
 build="build-bench"
 runs=${BENCH_RUNS:-101}
 warmup=${BENCH_WARMUP:-3}
+# Single starts under Wine scatter the most (a quarter of the pairs lie 7 % or more from their
+# median): the Wine start-up takes twice the pairs for a median as steady as the others.
+wine_runs=$((runs * 2))
 # Each picker run lists 100,000 folders and builds their lines: fewer runs measure it as well.
 picker_runs=$((runs < 21 ? runs : 21))
 
@@ -124,7 +127,8 @@ export DISPLAY=":$display"
 wineserver -w
 wineserver -p
 wine "$bare_win32" </dev/null >/dev/null 2>&1
-paired -- --figure "start-up, Wine" --time-goal 1.10 -- wine "$first_paint" -- wine "$bare_win32"
+paired -- --figure "start-up, Wine" --runs "$wine_runs" --time-goal 1.10 \
+    -- wine "$first_paint" -- wine "$bare_win32"
 wineserver -k
 kill "$xvfb_pid"
 unset DISPLAY
@@ -258,7 +262,7 @@ echo
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
     "$(awk '/MemTotal/ { printf "%.0f GB", $2 / 1e6 }' /proc/meminfo)," \
     "Linux $(uname -r), Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?');" \
-    "$runs pairs after $warmup warm-up pairs"
+    "$runs pairs after $warmup warm-up pairs ($wine_runs for the Wine start-up)"
 echo
 printf '| %-34s | %13s | %13s | %5s | %-11s | %-9s | %-4s |\n' \
     figure Tarvoline reference ratio quartiles goal met
