@@ -89,6 +89,15 @@ class ProgramWindow : public ::testing::Test {
         return best.first;
     }
 
+    // Types text into the first path row as the keyboard would; the row, or nullptr without one.
+    static HWND TypeIntoFirstRow(HWND window, const std::string& text) {
+        const HWND row = FirstRow(window);
+        for (const wchar_t unit : Wide(text)) {
+            ::PostMessageW(row, WM_CHAR, unit, 1);
+        }
+        return row;
+    }
+
     static std::string TextOf(HWND window) {
         wchar_t text[1024] = {};
         ::SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
@@ -126,11 +135,8 @@ TEST_F(ProgramWindow, TheEndOfTheWindowsSessionSavesTheRows) {
     const HANDLE process = launch();
     const HWND window = WindowOf(process);
     ASSERT_NE(window, nullptr);
-    const HWND row = FirstRow(window);
+    const HWND row = TypeIntoFirstRow(window, path);
     ASSERT_NE(row, nullptr);
-    for (const wchar_t unit : Wide(path)) {
-        ::PostMessageW(row, WM_CHAR, unit, 1);
-    }
     // Sent messages come before posted ones: the typing is done first.
     for (int tries = 0; tries < 100 && TextOf(row) != path; ++tries) {
         ::Sleep(50);
@@ -159,11 +165,8 @@ TEST_F(Cp932ProgramWindow, EscSavesTheRowsAndTheNextStartShowsThem) {
     const HANDLE first = launch();
     const HWND window = WindowOf(first);
     ASSERT_NE(window, nullptr);
-    const HWND row = FirstRow(window);
+    const HWND row = TypeIntoFirstRow(window, path);
     ASSERT_NE(row, nullptr);
-    for (const wchar_t unit : Wide(path)) {
-        ::PostMessageW(row, WM_CHAR, unit, 1);
-    }
     ::PostMessageW(row, WM_KEYDOWN, VK_ESCAPE, 1);
     EXPECT_EQ(EndedWith(first), 0u);
 
