@@ -76,7 +76,19 @@ foreach(source IN LISTS sources)
         if(NOT included MATCHES "/")
             continue()
         endif()
-        place_of("${included}" target)
+        # The file the compiler takes: a quoted name is looked for beside the includer first,
+        # then from the tree's root. Either way ".." and "." are resolved before the place is
+        # judged, so "engine/../os/linux/X.h" is os/linux's.
+        get_filename_component(folder "${source}" DIRECTORY)
+        cmake_path(SET beside NORMALIZE "${folder}/${included}")
+        cmake_path(SET from_root NORMALIZE "${included}")
+        if(line MATCHES "include[ \t]*\"" AND EXISTS "${ROOT}/${beside}"
+           AND NOT beside MATCHES "^\\.\\./")
+            set(resolved "${beside}")
+        else()
+            set(resolved "${from_root}")
+        endif()
+        place_of("${resolved}" target)
         # Angle brackets name library headers, unless they name one of the tree's own files.
         if(line MATCHES "include[ \t]*<" AND target STREQUAL "")
             continue()

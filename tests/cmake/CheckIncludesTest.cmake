@@ -38,7 +38,10 @@ set(forbidden
     "base/Text.h|services/Clock.h"
     "os/linux/XdgDesktopFolder.h|engine/getPath.h"
     "engine/Preview.cpp|<ui/form/Form.h>"
-    "services/Clock.h|../engine/getPath.h")
+    "services/Clock.h|../engine/getPath.h"
+    "engine/makeDir.cpp|engine/../os/linux/PosixFileSystem.h"
+    "ui/form/Form.h|./ui/main/FrmMain.h"
+    "settings/editIni.cpp|../os/linux/PosixTextFileStore.h")
 foreach(case IN LISTS forbidden)
     string(REPLACE "|" ";" parts "${case}")
     list(GET parts 0 file)
