@@ -4,6 +4,7 @@
 #include "toolkit/win32/MessageLoop.h"
 #include "toolkit/win32/WideText.h"
 #include "ui/form/AccessibleNames.h"
+#include "windows/gui/ShownControls.h"
 #include "windows/gui/WindowFixture.h"
 #include "windows/support/WindowsTestSupport.h"
 
@@ -12,33 +13,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// 1440 twips an inch at 96 dots per inch: 15 twips a pixel, rounded to the nearest.
-int Pixels(int twips) {
-    return (twips + 7) / 15;
-}
-
-RECT ExpectedPlace(const Control& control) {
-    int left = Pixels(control.place().left);
-    int top = Pixels(control.place().top);
-    for (const Control* c = control.container(); c != nullptr; c = c->container()) {
-        left += Pixels(c->place().left);
-        top += Pixels(c->place().top);
-    }
-    return {left, top, left + Pixels(control.place().width), top + Pixels(control.place().height)};
-}
-
-RECT ShownPlace(HWND child) {
-    RECT rect{};
-    ::GetWindowRect(child, &rect);
-    ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 std::string FaceOf(HWND child) {
-    LOGFONTW font{};
-    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0)), sizeof font,
-                 &font);
-    return Narrow(font.lfFaceName);
+    return Narrow(FontOf(child).lfFaceName);
 }
 
 // What the preview line names: the text after its label.

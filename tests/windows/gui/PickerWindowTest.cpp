@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "toolkit/win32/WideText.h"
+#include "ui/picker/FrmDirSearch.h"
+#include "windows/gui/ShownControls.h"
 #include "windows/gui/WindowFixture.h"
 
 namespace tarvoline::test {
@@ -69,6 +71,23 @@ void CALLBACK NextStep(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 class PickerWindow : public WindowFixture {};
+
+TEST_F(PickerWindow, StandsWithEveryControlInItsPlace) {
+    start();
+    FrmDirSearch picker("", pickerServices());
+    const FormWindow shown(picker, FormWindow::WindowOf(*form));
+    RECT client{};
+    ::GetClientRect(shown.window(), &client);
+    EXPECT_EQ(client.right, Pixels(picker.clientWidth()));
+    EXPECT_EQ(client.bottom, Pixels(picker.clientHeight()));
+    for (const Control* control : picker.controls()) {
+        const RECT expected = ExpectedPlace(*control);
+        const RECT place = ShownPlace(shown.childOf(*control));
+        EXPECT_EQ((std::array{place.left, place.top, place.right, place.bottom}),
+                  (std::array{expected.left, expected.top, expected.right, expected.bottom}))
+            << control->objectName();
+    }
+}
 
 TEST_F(PickerWindow, OpenedFromRowThreeWalkedToAFolderFillsTheRowAndTheRecentList) {
     temp.make("base/2004");
