@@ -4,6 +4,7 @@
 #include "toolkit/win32/MessageLoop.h"
 #include "toolkit/win32/WideText.h"
 #include "ui/form/AccessibleNames.h"
+#include "windows/gui/CaptionFit.h"
 #include "windows/gui/ShownControls.h"
 #include "windows/gui/WindowFixture.h"
 #include "windows/support/WindowsTestSupport.h"
@@ -54,6 +55,7 @@ TEST_F(MainWindow, StartsWithEveryControlInItsPlaceCaptionAndFont) {
     EXPECT_EQ(::SendMessageW(hwnd(form->OptDateTime(0)), BM_GETCHECK, 0, 0),
               form->OptDateTime(0).value() ? BST_CHECKED : BST_UNCHECKED);
     EXPECT_EQ(focus(), hwnd(*form->focused()));
+    EXPECT_THAT(CaptionsWiderThanTheirControls(main), ::testing::IsEmpty());
 }
 
 // Windows names a button by its caption and a field by the label right above it in the z-order

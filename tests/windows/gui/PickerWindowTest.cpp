@@ -5,6 +5,7 @@
 
 #include "toolkit/win32/WideText.h"
 #include "ui/picker/FrmDirSearch.h"
+#include "windows/gui/CaptionFit.h"
 #include "windows/gui/ShownControls.h"
 #include "windows/gui/WindowFixture.h"
 
@@ -72,7 +73,7 @@ void CALLBACK NextStep(HWND, UINT, UINT_PTR timer, DWORD) {
 
 class PickerWindow : public WindowFixture {};
 
-TEST_F(PickerWindow, StandsWithEveryControlInItsPlace) {
+TEST_F(PickerWindow, StandsWithEveryControlInItsPlaceAndEveryCaptionFits) {
     start();
     FrmDirSearch picker("", pickerServices());
     const FormWindow shown(picker, FormWindow::WindowOf(*form));
@@ -87,6 +88,7 @@ TEST_F(PickerWindow, StandsWithEveryControlInItsPlace) {
                   (std::array{expected.left, expected.top, expected.right, expected.bottom}))
             << control->objectName();
     }
+    EXPECT_THAT(CaptionsWiderThanTheirControls(shown.window()), ::testing::IsEmpty());
 }
 
 TEST_F(PickerWindow, OpenedFromRowThreeWalkedToAFolderFillsTheRowAndTheRecentList) {
