@@ -100,6 +100,26 @@ TEST_F(MainWindow, MakesOneFolderInARowAndEnds) {
     EXPECT_FALSE(::IsWindowVisible(FormWindow::WindowOf(*form)));
 }
 
+// A row Windows refuses as a name takes the error path with the system's reason: the later row
+// is not handled and the run does not finish (the window stays).
+TEST_F(MainWindow, ARowWindowsRefusesEndsTheRunOnItsErrorPath) {
+    start();
+    click(form->cmbPath(0));
+    type(base() + "a|b");
+    click(form->cmbPath(1));
+    type(base());
+    answerBoxes({IDOK});
+    click(form->cmdExec);
+    ASSERT_EQ(boxTexts.size(), 1u);
+    const std::string failed = "フォルダを正常に作成できませんでした\r\n'" + base() + "a|b\\'\r\n";
+    EXPECT_EQ(boxTexts[0].rfind(failed, 0), 0u) << boxTexts[0];
+    EXPECT_GT(boxTexts[0].size(), failed.size()) << "the system's reason follows";
+    EXPECT_TRUE(foldersIn(base()).empty());
+    EXPECT_TRUE(fileManager.opened.empty());
+    EXPECT_FALSE(MessageLoopsEnded());
+    EXPECT_TRUE(::IsWindowVisible(FormWindow::WindowOf(*form)));
+}
+
 class NumberedRun : public WindowFixture {
   protected:
     // A run 001 to 003 in row 0, where 002 is there already; the answer to that box is given.

@@ -91,6 +91,33 @@ TEST_F(PickerWindow, StandsWithEveryControlInItsPlaceAndEveryCaptionFits) {
     EXPECT_THAT(CaptionsWiderThanTheirControls(shown.window()), ::testing::IsEmpty());
 }
 
+// A name Windows refuses is an invalid address, with the system's reason; a folder that is not
+// there is reported as such. Neither moves the folder list.
+TEST_F(PickerWindow, ARefusedNameIsAnInvalidAddressAndAMissingFolderIsNotThere) {
+    start();
+    FrmDirSearch picker("", pickerServices());
+    const FormWindow shown(picker, FormWindow::WindowOf(*form));
+    const std::string startFolder = picker.Dir1.path();
+    const std::string refused = base() + "a|b";
+    const std::string missing = base() + "missing";
+    answerBoxes({IDOK, IDOK});
+    for (const std::string& address : {refused, missing}) {
+        ::SetFocus(::FindWindowExW(shown.childOf(picker.cmbPath), nullptr, L"EDIT", nullptr));
+        ::SendMessageW(::GetFocus(), EM_SETSEL, 0, -1);
+        type(address);
+        const HWND move = shown.childOf(picker.cmdMoveDir);
+        ::PostMessageW(move, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        ::PostMessageW(move, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        pump();
+    }
+    ASSERT_EQ(boxTexts.size(), 2u);
+    const std::string invalid = "指定アドレスが無効です\r\n'" + refused + "\\'\r\n";
+    EXPECT_EQ(boxTexts[0].rfind(invalid, 0), 0u) << boxTexts[0];
+    EXPECT_GT(boxTexts[0].size(), invalid.size()) << "the system's reason follows";
+    EXPECT_EQ(boxTexts[1], "'" + missing + "\\ は存在しません");
+    EXPECT_EQ(picker.Dir1.path(), startFolder);
+}
+
 TEST_F(PickerWindow, OpenedFromRowThreeWalkedToAFolderFillsTheRowAndTheRecentList) {
     temp.make("base/2004");
     start();
