@@ -9,8 +9,9 @@ class FileSystem {
     virtual ~FileSystem() = default;
 
     // True when path names an existing folder. A path that names a file, nothing at all, a name
-    // the system cannot look up, or a place the user may not look into is no folder; any other
-    // trouble throws Failure.
+    // too long to look up, or a place the user may not look into is no folder; a name the system
+    // refuses (a character it does not allow, a drive that is not there) and any other trouble
+    // throw Failure.
     virtual bool isFolder(const std::string& path) = 0;
     // Creates one folder, the last level of path. False when an entry of that name (a folder or a
     // file) is already there; any other trouble throws Failure.

@@ -9,15 +9,14 @@ namespace tarvoline {
 
 namespace {
 
-// The answers that mean "there is no such folder" rather than "the system could not look".
+// The answers that mean "there is no such folder" rather than "the system could not look". A
+// name the system refuses (a character it does not allow, a drive that is not there) is no
+// answer about a folder: the user has to hear why.
 bool NamesNothing(DWORD error) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
-        case ERROR_INVALID_NAME:
-        case ERROR_BAD_PATHNAME:
         case ERROR_FILENAME_EXCED_RANGE:
-        case ERROR_INVALID_DRIVE:
         case ERROR_DIRECTORY:
         case ERROR_BAD_NETPATH:
         case ERROR_BAD_NET_NAME:
@@ -29,14 +28,29 @@ bool NamesNothing(DWORD error) {
     }
 }
 
+// True when path begins with a drive letter that names no drive: the lookup then only says that
+// nothing was found.
+bool OnMissingDrive(const std::wstring& path) {
+    const wchar_t letter = path.empty() ? L'\0' : static_cast<wchar_t>(path[0] | 0x20);
+    if (path.size() < 2 || path[1] != L':' || letter < L'a' || letter > L'z') {
+        return false;
+    }
+    const wchar_t root[] = {path[0], L':', L'\\', L'\0'};
+    return ::GetDriveTypeW(root) == DRIVE_NO_ROOT_DIR;
+}
+
 }  // namespace
 
 bool Win32FileSystem::isFolder(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesW(ToWide(path).c_str());
+    const std::wstring wide = ToWide(path);
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     }
     const DWORD error = ::GetLastError();
+    if ((error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) && OnMissingDrive(wide)) {
+        throw SystemFailure(path, ERROR_INVALID_DRIVE);
+    }
     if (NamesNothing(error)) {
         return false;
     }

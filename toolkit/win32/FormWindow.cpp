@@ -7,6 +7,7 @@
 #include "toolkit/win32/BoundControlFactory.h"
 #include "toolkit/win32/ButtonControls.h"
 #include "toolkit/win32/Dpi.h"
+#include "toolkit/win32/InstalledFace.h"
 #include "toolkit/win32/WideText.h"
 
 namespace tarvoline {
@@ -169,10 +170,11 @@ HFONT FormWindow::font(const FontSpec& requested) {
     LOGFONTW font{};
     font.lfHeight = -static_cast<LONG>(points * dpi_ / 72 + 0.5);
     font.lfWeight = FW_NORMAL;
-    font.lfCharSet = static_cast<BYTE>(spec.charset == 0 ? DEFAULT_CHARSET : spec.charset);
+    const FaceChoice face = InstalledFace(
+        {Wide(spec.family), static_cast<BYTE>(spec.charset == 0 ? DEFAULT_CHARSET : spec.charset)});
+    font.lfCharSet = face.charset;
     font.lfQuality = DEFAULT_QUALITY;
-    const std::wstring face = Wide(spec.family);
-    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    face.face.copy(font.lfFaceName, LF_FACESIZE - 1);
     const HFONT made = ::CreateFontIndirectW(&font);
     fonts_[key] = made;
     return made;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "toolkit/win32/ComboClosedHeight.h"
 #include "toolkit/win32/WideText.h"
 
 namespace tarvoline {
@@ -52,6 +53,8 @@ void DriveListControl::command(WORD code) {
 }
 
 void DriveListControl::showState() {
+    const RECT place = host_.pixels(driveList_);
+    ShowClosedHeight(hwnd_, place.bottom - place.top);
     if (shown_ != driveList_.drives()) {
         shown_ = driveList_.drives();
         ::SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);

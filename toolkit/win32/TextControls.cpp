@@ -2,10 +2,9 @@
 
 #include <imm.h>
 
-#include <map>
-#include <utility>
 #include <vector>
 
+#include "toolkit/win32/ComboClosedHeight.h"
 #include "toolkit/win32/WideText.h"
 
 namespace tarvoline {
@@ -27,19 +26,6 @@ bool FilterThroughModel(Model& model, ModelCalls& calls, wchar_t& character) {
         character = static_cast<wchar_t>(code);
     }
     return true;
-}
-
-int ClosedHeight(HWND comboBox) {
-    RECT closed{};
-    ::GetWindowRect(comboBox, &closed);
-    return closed.bottom - closed.top;
-}
-
-// The field height that gave a combo box of a font its closed height, learnt from the first
-// one.
-std::map<std::pair<HFONT, int>, int>& LearntFieldHeights() {
-    static std::map<std::pair<HFONT, int>, int> learnt;
-    return learnt;
 }
 
 }  // namespace
@@ -152,30 +138,8 @@ bool ComboBoxControl::keyPress(wchar_t& character) {
 }
 
 void ComboBoxControl::showClosedHeight() {
-    // The closed box is as high as the model's. Windows sizes it from the field's height, which
-    // some systems pad by more than a setting takes: the field that gives the height is found
-    // by measuring, once for each font and height, and then set at once on the other boxes.
     const RECT place = host_.pixels(comboBox_);
-    const int wanted = place.bottom - place.top;
-    int shown = ClosedHeight(hwnd_);
-    if (shown == wanted) {
-        return;
-    }
-    const auto font = reinterpret_cast<HFONT>(::SendMessageW(hwnd_, WM_GETFONT, 0, 0));
-    int& learnt = LearntFieldHeights()[{font, wanted}];
-    int field = learnt > 0 ? learnt
-                           : static_cast<int>(::SendMessageW(hwnd_, CB_GETITEMHEIGHT,
-                                                             static_cast<WPARAM>(-1), 0)) +
-                                 wanted - shown;
-    for (int tries = 0; tries < 3 && field > 0; ++tries) {
-        ::SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
-        shown = ClosedHeight(hwnd_);
-        if (shown == wanted) {
-            learnt = field;
-            return;
-        }
-        field += wanted - shown;
-    }
+    ShowClosedHeight(hwnd_, place.bottom - place.top);
 }
 
 bool ComboBoxControl::itemsMatch() const {

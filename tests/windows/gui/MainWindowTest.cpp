@@ -4,6 +4,8 @@
 #include "toolkit/win32/MessageLoop.h"
 #include "toolkit/win32/WideText.h"
 #include "ui/form/AccessibleNames.h"
+#include "windows/gui/CaptionFit.h"
+#include "windows/gui/ShownControls.h"
 #include "windows/gui/WindowFixture.h"
 #include "windows/support/WindowsTestSupport.h"
 
@@ -12,33 +14,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// 1440 twips an inch at 96 dots per inch: 15 twips a pixel, rounded to the nearest.
-int Pixels(int twips) {
-    return (twips + 7) / 15;
-}
-
-RECT ExpectedPlace(const Control& control) {
-    int left = Pixels(control.place().left);
-    int top = Pixels(control.place().top);
-    for (const Control* c = control.container(); c != nullptr; c = c->container()) {
-        left += Pixels(c->place().left);
-        top += Pixels(c->place().top);
-    }
-    return {left, top, left + Pixels(control.place().width), top + Pixels(control.place().height)};
-}
-
-RECT ShownPlace(HWND child) {
-    RECT rect{};
-    ::GetWindowRect(child, &rect);
-    ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 std::string FaceOf(HWND child) {
-    LOGFONTW font{};
-    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0)), sizeof font,
-                 &font);
-    return Narrow(font.lfFaceName);
+    return Narrow(FontOf(child).lfFaceName);
 }
 
 // What the preview line names: the text after its label.
@@ -78,6 +55,7 @@ TEST_F(MainWindow, StartsWithEveryControlInItsPlaceCaptionAndFont) {
     EXPECT_EQ(::SendMessageW(hwnd(form->OptDateTime(0)), BM_GETCHECK, 0, 0),
               form->OptDateTime(0).value() ? BST_CHECKED : BST_UNCHECKED);
     EXPECT_EQ(focus(), hwnd(*form->focused()));
+    EXPECT_THAT(CaptionsWiderThanTheirControls(main), ::testing::IsEmpty());
 }
 
 // Windows names a button by its caption and a field by the label right above it in the z-order
@@ -120,6 +98,26 @@ TEST_F(MainWindow, MakesOneFolderInARowAndEnds) {
     EXPECT_THAT(fileManager.opened, ElementsAre(base() + name));
     EXPECT_TRUE(MessageLoopsEnded());
     EXPECT_FALSE(::IsWindowVisible(FormWindow::WindowOf(*form)));
+}
+
+// A row Windows refuses as a name takes the error path with the system's reason: the later row
+// is not handled and the run does not finish (the window stays).
+TEST_F(MainWindow, ARowWindowsRefusesEndsTheRunOnItsErrorPath) {
+    start();
+    click(form->cmbPath(0));
+    type(base() + "a|b");
+    click(form->cmbPath(1));
+    type(base());
+    answerBoxes({IDOK});
+    click(form->cmdExec);
+    ASSERT_EQ(boxTexts.size(), 1u);
+    const std::string failed = "フォルダを正常に作成できませんでした\r\n'" + base() + "a|b\\'\r\n";
+    EXPECT_EQ(boxTexts[0].rfind(failed, 0), 0u) << boxTexts[0];
+    EXPECT_GT(boxTexts[0].size(), failed.size()) << "the system's reason follows";
+    EXPECT_TRUE(foldersIn(base()).empty());
+    EXPECT_TRUE(fileManager.opened.empty());
+    EXPECT_FALSE(MessageLoopsEnded());
+    EXPECT_TRUE(::IsWindowVisible(FormWindow::WindowOf(*form)));
 }
 
 class NumberedRun : public WindowFixture {

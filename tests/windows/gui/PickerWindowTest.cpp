@@ -4,6 +4,9 @@
 #include <functional>
 
 #include "toolkit/win32/WideText.h"
+#include "ui/picker/FrmDirSearch.h"
+#include "windows/gui/CaptionFit.h"
+#include "windows/gui/ShownControls.h"
 #include "windows/gui/WindowFixture.h"
 
 namespace tarvoline::test {
@@ -69,6 +72,51 @@ void CALLBACK NextStep(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 class PickerWindow : public WindowFixture {};
+
+TEST_F(PickerWindow, StandsWithEveryControlInItsPlaceAndEveryCaptionFits) {
+    start();
+    FrmDirSearch picker("", pickerServices());
+    const FormWindow shown(picker, FormWindow::WindowOf(*form));
+    RECT client{};
+    ::GetClientRect(shown.window(), &client);
+    EXPECT_EQ(client.right, Pixels(picker.clientWidth()));
+    EXPECT_EQ(client.bottom, Pixels(picker.clientHeight()));
+    for (const Control* control : picker.controls()) {
+        const RECT expected = ExpectedPlace(*control);
+        const RECT place = ShownPlace(shown.childOf(*control));
+        EXPECT_EQ((std::array{place.left, place.top, place.right, place.bottom}),
+                  (std::array{expected.left, expected.top, expected.right, expected.bottom}))
+            << control->objectName();
+    }
+    EXPECT_THAT(CaptionsWiderThanTheirControls(shown.window()), ::testing::IsEmpty());
+}
+
+// A name Windows refuses is an invalid address, with the system's reason; a folder that is not
+// there is reported as such. Neither moves the folder list.
+TEST_F(PickerWindow, ARefusedNameIsAnInvalidAddressAndAMissingFolderIsNotThere) {
+    start();
+    FrmDirSearch picker("", pickerServices());
+    const FormWindow shown(picker, FormWindow::WindowOf(*form));
+    const std::string startFolder = picker.Dir1.path();
+    const std::string refused = base() + "a|b";
+    const std::string missing = base() + "missing";
+    answerBoxes({IDOK, IDOK});
+    for (const std::string& address : {refused, missing}) {
+        ::SetFocus(::FindWindowExW(shown.childOf(picker.cmbPath), nullptr, L"EDIT", nullptr));
+        ::SendMessageW(::GetFocus(), EM_SETSEL, 0, -1);
+        type(address);
+        const HWND move = shown.childOf(picker.cmdMoveDir);
+        ::PostMessageW(move, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        ::PostMessageW(move, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        pump();
+    }
+    ASSERT_EQ(boxTexts.size(), 2u);
+    const std::string invalid = "指定アドレスが無効です\r\n'" + refused + "\\'\r\n";
+    EXPECT_EQ(boxTexts[0].rfind(invalid, 0), 0u) << boxTexts[0];
+    EXPECT_GT(boxTexts[0].size(), invalid.size()) << "the system's reason follows";
+    EXPECT_EQ(boxTexts[1], "'" + missing + "\\ は存在しません");
+    EXPECT_EQ(picker.Dir1.path(), startFolder);
+}
 
 TEST_F(PickerWindow, OpenedFromRowThreeWalkedToAFolderFillsTheRowAndTheRecentList) {
     temp.make("base/2004");

@@ -27,19 +27,24 @@ WindowFixture::WindowFixture()
     ::InitCommonControlsEx(&controls);
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     temp.make("base");
-    form = std::make_unique<FrmMain>(FrmMain::Services{
-        {fileSystem, clock, messageBoxes, fileManager, desktopFolder, homeFolder},
-        singleInstance,
-        settings,
-        programEnd,
-        foreground,
-        {fileSystem, folderLister, drives, processFolders, messageBoxes, desktopFolder, homeFolder},
-        dialogs});
+    form = std::make_unique<FrmMain>(
+        FrmMain::Services{{fileSystem, clock, messageBoxes, fileManager, desktopFolder, homeFolder},
+                          singleInstance,
+                          settings,
+                          programEnd,
+                          foreground,
+                          pickerServices(),
+                          dialogs});
 }
 
 WindowFixture::~WindowFixture() {
     window.reset();
     answering_ = nullptr;
+}
+
+PickerServices WindowFixture::pickerServices() {
+    return {fileSystem,   folderLister,  drives,    processFolders,
+            messageBoxes, desktopFolder, homeFolder};
 }
 
 void WindowFixture::start() {

@@ -55,6 +55,8 @@ class WindowFixture : public ::testing::Test {
     std::vector<std::string> boxTexts;
 
     std::string base() const;
+    // The fixture's services as the folder picker meets them.
+    PickerServices pickerServices();
     std::vector<std::string> foldersIn(const std::string& folder) const;
 
     TempFolder temp;

@@ -3,6 +3,8 @@
 # private Wine prefix made from the prefix in WINEPREFIX (the template), both gone afterwards.
 # The template's files are linked, not copied: Wine replaces the files it changes (the registry)
 # rather than writing into them, and the registry files are copied anyway.
+# TARVOLINE_WINE_FONT_REPLACEMENTS, when set, takes the place of the template's font
+# replacements in the private prefix: one NAME=FACE a line (empty: none at all).
 # Usage: isolated-wine.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
 
@@ -24,6 +26,17 @@ mkfifo "$own/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$own/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 30 display <"$own/display"
+
+# The replacements are changed under the display the program gets: the Wine session they start
+# is the one it joins.
+if [ -n "${TARVOLINE_WINE_FONT_REPLACEMENTS+set}" ]; then
+    replacements='HKCU\Software\Wine\Fonts\Replacements'
+    in_own() { DISPLAY=":$display" WINEPREFIX="$own/prefix" wine "$@" >/dev/null 2>&1; }
+    in_own reg delete "$replacements" /f || true
+    while IFS='=' read -r name face; do
+        [ -z "$name" ] || in_own reg add "$replacements" /v "$name" /d "$face" /f
+    done <<<"$TARVOLINE_WINE_FONT_REPLACEMENTS"
+fi
 
 status=0
 DISPLAY=":$display" WINEPREFIX="$own/prefix" wine "$@" || status=$?

@@ -27,15 +27,29 @@ TEST_F(Win32FileSystemTest, OnlyAnExistingFolderIsAFolder) {
         bool folder;
     };
     const Case cases[] = {
-        {at("folder"), true},   {at("folder\\"), true},
-        {at("folder/"), true},  {at("file"), false},
-        {at("file\\"), false},  {at("file\\below"), false},
-        {at("missing"), false}, {at("missing\\below\\"), false},
-        {at("a*b"), false},     {at("a?b\\"), false},
-        {at("a<b|c"), false},   {at(std::string(300, 'n')), false},
+        {at("folder"), true},   {at("folder\\"), true},          {at("folder/"), true},
+        {at("file"), false},    {at("file\\"), false},           {at("file\\below"), false},
+        {at("missing"), false}, {at("missing\\below\\"), false}, {at(std::string(300, 'n')), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fileSystem.isFolder(c.path), c.folder) << c.path;
+    }
+}
+
+// A name the system refuses, and a drive letter that names no drive, are no answer about a
+// folder: the user hears the system's reason.
+TEST_F(Win32FileSystemTest, ARefusedNameOrAMissingDriveIsAFailureNotAMissingFolder) {
+    const std::string unusedDrive = std::string(1, UnusedDriveLetter()) + ":";
+    for (const std::string& path : {at("a*b"), at("a?b\\"), at("a<b|c"), at("quote\"d\\below"),
+                                    unusedDrive + "\\", unusedDrive + "\\work\\"}) {
+        try {
+            fileSystem.isFolder(path);
+            ADD_FAILURE() << "no failure for " << path;
+        } catch (const Failure& failure) {
+            const std::string what = failure.what();
+            EXPECT_EQ(what.rfind(path + ": ", 0), 0u) << what;
+            EXPECT_GT(what.size(), path.size() + 2) << "the system's message follows";
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "windows/support/WindowsTestSupport.h"
 
+#include <stdexcept>
+
 #include "os/windows/WideText.h"
 
 namespace tarvoline::test {
@@ -16,6 +18,16 @@ std::filesystem::path TestProgramFolder() {
     wchar_t file[MAX_PATH] = {};
     const DWORD length = ::GetModuleFileNameW(nullptr, file, MAX_PATH);
     return std::filesystem::path(std::wstring(file, length)).parent_path();
+}
+
+char UnusedDriveLetter() {
+    const DWORD drives = ::GetLogicalDrives();
+    for (char letter = 'Y'; letter > 'C'; --letter) {
+        if ((drives & (1u << (letter - 'A'))) == 0) {
+            return letter;
+        }
+    }
+    throw std::runtime_error("every drive letter is taken");
 }
 
 bool WaitForFile(const std::filesystem::path& file, DWORD timeoutMs) {

@@ -16,6 +16,9 @@ std::string Utf8Text(const std::filesystem::path& path);
 // The folder that holds the running test program.
 std::filesystem::path TestProgramFolder();
 
+// A drive letter that names no drive on this machine.
+char UnusedDriveLetter();
+
 // Waits until the file exists, for at most timeoutMs; true when it does.
 bool WaitForFile(const std::filesystem::path& file, DWORD timeoutMs);
 
