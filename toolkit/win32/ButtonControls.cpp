@@ -61,14 +61,10 @@ OptionButtonControl::OptionButtonControl(OptionButton& option, ControlHost& host
 
 void OptionButtonControl::command(WORD code) {
     if (code == BN_CLICKED && !syncing_) {
-        select();
+        host_.calls().run([this] { option_.setValue(true); });
+        // The peer follows through the model's change notices.
+        sync();
     }
-}
-
-void OptionButtonControl::select() {
-    host_.calls().run([this] { option_.setValue(true); });
-    // The peer follows through the model's change notices.
-    sync();
 }
 
 void OptionButtonControl::showState() {

@@ -14,6 +14,8 @@ class OptionButton final : public Control {
                   std::move(caption)) {}
 
     static void pair(OptionButton& first, OptionButton& second);
+    // The pair's other button; nullptr for a button that is in no pair.
+    OptionButton* peer() const { return peer_; }
 
     bool value() const { return value_; }
     void setValue(bool value);
