@@ -32,11 +32,7 @@ FormBinding::FormBinding(Form& form, QWidget& window, std::function<void()> clos
                          TwipsToPixels(form_.clientHeight(), window_.logicalDpiY()));
 
     // Qt's focus chain is the order in which the widgets were made.
-    std::vector<Control*> focusOrder = form_.controls();
-    std::stable_sort(focusOrder.begin(), focusOrder.end(), [](const Control* a, const Control* b) {
-        return a->tabIndex() < b->tabIndex();
-    });
-    for (Control* control : focusOrder) {
+    for (Control* control : form_.tabOrder()) {
         bind(*control);
     }
     nameForAccessibility();

@@ -58,11 +58,10 @@ void OptionButtonWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void OptionButtonWidget::takeThePairsTabStop() {
-    // The pair takes one Tab stop, at its selected button; with neither selected, each is one.
-    const bool anySelected = group()->checkedButton() != nullptr;
     for (QAbstractButton* button : group()->buttons()) {
-        button->setFocusPolicy(button->isChecked() || !anySelected ? Qt::StrongFocus
-                                                                   : Qt::ClickFocus);
+        if (auto* bound = dynamic_cast<OptionButtonWidget*>(button)) {
+            bound->setFocusPolicy(bound->option_.takesTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
     }
 }
 

@@ -110,13 +110,8 @@ void FormWindow::placeWindow(const RECT* suggested) {
 }
 
 void FormWindow::createControls() {
-    // The Tab order is the order the child windows are made in; a screen reader names a field
-    // after the label just before it in that order.
-    std::vector<Control*> order = form_.controls();
-    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
-        return a->tabIndex() < b->tabIndex();
-    });
-    for (Control* control : order) {
+    // The Tab order is the order the child windows are made in.
+    for (Control* control : form_.tabOrder()) {
         // The second button of a pair finds the first already made.
         const OptionButton* peerOption = control->kind() == ControlKind::OptionButton
                                              ? static_cast<OptionButton*>(control)->peer()

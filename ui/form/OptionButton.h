@@ -19,6 +19,8 @@ class OptionButton final : public Control {
 
     bool value() const { return value_; }
     void setValue(bool value);
+    // The pair takes one Tab stop, at its selected button; with neither selected, each is one.
+    bool takesTabStop() const { return value_ || peer_ == nullptr || !peer_->value_; }
 
     std::function<void()> onClick;
 

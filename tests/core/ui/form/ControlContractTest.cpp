@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,11 +8,14 @@
 #include "ui/form/CheckBox.h"
 #include "ui/form/ComboBox.h"
 #include "ui/form/DriveList.h"
+#include "ui/form/Form.h"
 #include "ui/form/OptionButton.h"
 #include "ui/form/TextBox.h"
 
 namespace tarvoline::test {
 namespace {
+
+using ::testing::ElementsAre;
 
 // What both bindings rely on: a control's event runs, and its observers hear of it, only for a
 // real change of its value; setting what it already holds runs nothing. Each row is one step of
@@ -81,6 +85,16 @@ TEST(ControlContract, SelectingAnOptionClearsItsPeerAndClicksOnlyTheOneSelected)
     EXPECT_EQ(peerNotices, 2);
 }
 
+TEST(ControlContract, AnOptionPairTakesOneTabStopAtItsSelectedButton) {
+    OptionButton date("OptDateTime", 0, nullptr, {}, "日付");
+    OptionButton time("OptDateTime", 1, nullptr, {}, "日付＋時間");
+    OptionButton::pair(date, time);
+    EXPECT_TRUE(date.takesTabStop() && time.takesTabStop()) << "neither selected: each is one";
+    time.setValue(true);
+    EXPECT_FALSE(date.takesTabStop());
+    EXPECT_TRUE(time.takesTabStop());
+}
+
 TEST(ControlContract, AComboBoxClicksOnlyWhenItsSelectionChanges) {
     ComboBox list("cmbKugiri", -1, nullptr, {}, ComboStyle::ListOnly);
     list.addItem("- (ハイフン）");
@@ -111,6 +125,23 @@ TEST(ControlContract, ADriveListChangesOnlyWhenTheChoiceDoes) {
     Walk(drives, changes,
          {{"the chosen drive", [&] { drives.setListIndex(0); }, 0, 0},
           {"another drive", [&] { drives.setListIndex(1); }, 1, 1}});
+}
+
+TEST(ControlContract, TabVisitsByTabIndexAndDeclarationAmongEquals) {
+    struct Three : Form {
+        Three() : Form("three", 100, 100) {
+            for (TextBox* box : {&first, &second, &third}) {
+                add(*box);
+            }
+            first.setTabIndex(2);
+            second.setTabIndex(1);
+            third.setTabIndex(1);
+        }
+        TextBox first{"txtFirst", -1, nullptr, {}, {}};
+        TextBox second{"txtSecond", -1, nullptr, {}, {}};
+        TextBox third{"txtThird", -1, nullptr, {}, {}};
+    } form;
+    EXPECT_THAT(form.tabOrder(), ElementsAre(&form.second, &form.third, &form.first));
 }
 
 }  // namespace
