@@ -13,7 +13,25 @@ FormSession::~FormSession() {
 }
 
 bool FormSession::reached(Control& control) {
-    return move(control, false);
+    Control* left = form_.focused();
+    // The model's own moves, and the focus coming back from a message box while a handler runs,
+    // raise nothing.
+    if (calls_.running() || left == nullptr || left == &control) {
+        noteFocus(control);
+        return true;
+    }
+    focusSentElsewhere_ = false;
+    calls_.run([left] { left->raiseValidate(); });
+    bool stayed = !focusSentElsewhere_;
+    if (stayed) {
+        noteFocus(control);
+        calls_.run([&control] { control.raiseGotFocus(); });
+        stayed = !focusSentElsewhere_;
+    }
+    if (&control == arrowTarget_ && !arrowReached_) {
+        arrowReached_ = stayed;
+    }
+    return stayed;
 }
 
 void FormSession::cancelKey() {
@@ -32,9 +50,14 @@ bool FormSession::arrow(Control& control) {
     if (peer == nullptr || !peer->enabled() || !peer->visible() || calls_.running()) {
         return true;
     }
-    // The move is made here, before the native focus follows, so that the focus event it causes
-    // finds it made; the peer is selected only where the focus stays.
-    if (move(*peer, true)) {
+    // The native focus moves first, as for the user's own moves. A toolkit that reports a move
+    // at once has come through reached meanwhile; one that finds moves later is told here.
+    arrowTarget_ = peer;
+    arrowReached_.reset();
+    view_.showFocus(*peer);
+    const bool stayed = arrowReached_ ? *arrowReached_ : reached(*peer);
+    arrowTarget_ = nullptr;
+    if (stayed && form_.focused() == peer) {
         calls_.run([peer] { peer->setValue(true); });
     }
     return true;
@@ -42,29 +65,6 @@ bool FormSession::arrow(Control& control) {
 
 void FormSession::unload() {
     calls_.run([this] { form_.raiseUnload(); });
-}
-
-bool FormSession::move(Control& to, bool showNatively) {
-    Control* left = form_.focused();
-    // The model's own moves, and the focus coming back from a message box while a handler runs,
-    // raise nothing.
-    const bool usersMove = !calls_.running() && left != nullptr && left != &to;
-    if (usersMove) {
-        focusSentElsewhere_ = false;
-        calls_.run([left] { left->raiseValidate(); });
-        if (focusSentElsewhere_) {
-            return false;
-        }
-    }
-    noteFocus(to);
-    if (showNatively) {
-        view_.showFocus(to);
-    }
-    if (!usersMove) {
-        return true;
-    }
-    calls_.run([&to] { to.raiseGotFocus(); });
-    return !focusSentElsewhere_;
 }
 
 void FormSession::showModelFocus(Control& control) {

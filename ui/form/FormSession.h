@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -56,9 +57,6 @@ class FormSession final {
     void unload();
 
   private:
-    // Validate on the control left, then the model's focus on to and GotFocus; showNatively
-    // moves the native focus there once Validate let it go.
-    bool move(Control& to, bool showNatively);
     void showModelFocus(Control& control);
     void noteFocus(Control& control);
 
@@ -67,6 +65,9 @@ class FormSession final {
     ModelCalls calls_;
     bool notingFocus_ = false;
     bool focusSentElsewhere_ = false;
+    // While an arrow moves the native focus: the peer, and how reaching it went once it was.
+    Control* arrowTarget_ = nullptr;
+    std::optional<bool> arrowReached_;
 };
 
 }  // namespace tarvoline

@@ -171,7 +171,7 @@ TEST_P(FormSessionTest, AnArrowMovesToThePeerAndSelectsIt) {
     EXPECT_TRUE(session.arrow(form.optA));
     toolkitCatchesUp();
 
-    EXPECT_THAT(form.log, ElementsAre("optA Validate", "show optB", "optB GotFocus", "optB Click"));
+    EXPECT_THAT(form.log, ElementsAre("show optB", "optA Validate", "optB GotFocus", "optB Click"));
     EXPECT_EQ(form.focused(), &form.optB);
     EXPECT_TRUE(form.optB.value());
     EXPECT_FALSE(form.optA.value());
@@ -187,8 +187,9 @@ TEST_P(FormSessionTest, AnArrowStaysWhereValidateKeepsTheFocus) {
     toolkitCatchesUp();
 
     EXPECT_EQ(form.focused(), &form.optA);
+    EXPECT_EQ(view.native, &form.optA);
     EXPECT_TRUE(form.optA.value());
-    EXPECT_THAT(form.log, ElementsAre("show optA"));
+    EXPECT_THAT(form.log, ElementsAre("show optB", "show optA"));
 }
 
 TEST_P(FormSessionTest, ADisabledOrHiddenPeerTakesNoFocus) {
