@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,12 +17,13 @@
 #include "settings/editIni.h"
 #include "toolkit/win32/FormWindow.h"
 #include "toolkit/win32/MessageLoop.h"
-#include "toolkit/win32/ModelCalls.h"
 #include "toolkit/win32/WideText.h"
 #include "toolkit/win32/Win32Foreground.h"
 #include "toolkit/win32/Win32MessageBoxes.h"
 #include "toolkit/win32/Win32ModalDialogs.h"
 #include "toolkit/win32/Win32ProgramEnd.h"
+#include "ui/form/ModelCalls.h"
+#include "ui/form/ModelFault.h"
 #include "ui/main/FrmMain.h"
 
 #ifdef TARVOLINE_QUIT_ON_FIRST_PAINT
@@ -79,6 +81,9 @@ int RunWindow() {
 
     SystemServices system;
     Win32MessageBoxes messageBoxes;
+    // After a fault nothing of the program runs again: not the exit steps, not a destructor.
+    ModelFault fault(messageBoxes, [] { ::ExitProcess(EXIT_FAILURE); });
+    ModelCalls::setFaultHandler([&fault](const std::string& what) { fault.report(what); });
     Win32ProgramEnd programEnd;
     Win32Foreground foreground(*system.windowActivation());
     Win32ModalDialogs dialogs;

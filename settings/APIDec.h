@@ -80,7 +80,7 @@ class PrivateProfile final {
     };
 
     CachedFile& cached(const std::string& path);
-    bool flush(const char* path);
+    [[nodiscard]] bool flush(const char* path);
 
     TextFileStore& store_;
     std::map<std::string, CachedFile> files_;

@@ -19,9 +19,9 @@ class EditIni final {
     // Beside the program when a settings file is there or that folder takes new files;
     // otherwise in the per-user configuration folder, so an installed copy keeps its settings.
     std::string GetIniPath(const std::string& fileName) const;
-    StoredSettings LoadSettings(const std::string& fileName);
+    [[nodiscard]] StoredSettings LoadSettings(const std::string& fileName);
     // False when the file could not be written; the old file is then left as it was.
-    bool SaveSettings(const std::string& fileName, const StoredSettings& settings);
+    [[nodiscard]] bool SaveSettings(const std::string& fileName, const StoredSettings& settings);
 
   private:
     PrivateProfile& profile_;

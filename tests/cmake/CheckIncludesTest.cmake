@@ -34,7 +34,7 @@ set(forbidden
     "settings/editIni.h|ui/form/Form.h"
     "cli/CreateRun.cpp|ui/main/FrmMain.h"
     "ui/picker/FrmDirSearch.h|ui/main/RecentPaths.h"
-    "toolkit/qt/ModelCalls.h|os/windows/BringWindowToFront.h"
+    "toolkit/qt/FormBinding.h|os/windows/BringWindowToFront.h"
     "base/Text.h|services/Clock.h"
     "os/linux/XdgDesktopFolder.h|engine/getPath.h"
     "engine/Preview.cpp|<ui/form/Form.h>"

@@ -15,28 +15,28 @@
 
 namespace tarvoline {
 
-BoundWidget& CreateBoundWidget(Control& control, ModelCalls& calls, QWidget& parent) {
+BoundWidget& CreateBoundWidget(Control& control, FormSession& session, QWidget& parent) {
     switch (control.kind()) {
         case ControlKind::Frame:
             return *new FrameWidget(static_cast<Frame&>(control), parent);
         case ControlKind::Label:
             return *new LabelWidget(static_cast<Label&>(control), parent);
         case ControlKind::Button:
-            return *new ButtonWidget(static_cast<Button&>(control), calls, parent);
+            return *new ButtonWidget(static_cast<Button&>(control), session, parent);
         case ControlKind::CheckBox:
-            return *new CheckBoxWidget(static_cast<CheckBox&>(control), calls, parent);
+            return *new CheckBoxWidget(static_cast<CheckBox&>(control), session, parent);
         case ControlKind::OptionButton:
-            return *new OptionButtonWidget(static_cast<OptionButton&>(control), calls, parent);
+            return *new OptionButtonWidget(static_cast<OptionButton&>(control), session, parent);
         case ControlKind::ComboBox:
-            return *new ComboBoxWidget(static_cast<ComboBox&>(control), calls, parent);
+            return *new ComboBoxWidget(static_cast<ComboBox&>(control), session, parent);
         case ControlKind::TextBox:
-            return *new TextBoxWidget(static_cast<TextBox&>(control), calls, parent);
+            return *new TextBoxWidget(static_cast<TextBox&>(control), session, parent);
         case ControlKind::ListBox:
             return *new ListBoxWidget(static_cast<ListBox&>(control), parent);
         case ControlKind::DriveList:
-            return *new DriveListWidget(static_cast<DriveList&>(control), calls, parent);
+            return *new DriveListWidget(static_cast<DriveList&>(control), session, parent);
         case ControlKind::FolderList:
-            return *new FolderListWidget(static_cast<FolderList&>(control), calls, parent);
+            return *new FolderListWidget(static_cast<FolderList&>(control), session, parent);
     }
     throw std::logic_error("no widget for control " + control.objectName());
 }

@@ -9,13 +9,13 @@
 
 namespace tarvoline {
 
-ButtonWidget::ButtonWidget(Button& button, ModelCalls& calls, QWidget& parent)
+ButtonWidget::ButtonWidget(Button& button, FormSession& session, QWidget& parent)
     : QPushButton(&parent), button_(button) {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QPushButton::clicked, this, [this, &calls] {
+    connect(this, &QPushButton::clicked, this, [this, &session] {
         if (!FocusRefused(*this)) {
-            calls.run([this] { button_.raiseClick(); });
+            session.run([this] { button_.raiseClick(); });
         }
     });
     sync();

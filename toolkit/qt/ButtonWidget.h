@@ -3,15 +3,15 @@
 #include <QPushButton>
 
 #include "toolkit/qt/BoundWidget.h"
-#include "toolkit/qt/ModelCalls.h"
 #include "ui/form/Button.h"
+#include "ui/form/FormSession.h"
 
 namespace tarvoline {
 
 // Never a default button: Enter in another control presses nothing, Enter on this one presses it.
 class ButtonWidget final : public QPushButton, public BoundWidget {
   public:
-    ButtonWidget(Button& button, ModelCalls& calls, QWidget& parent);
+    ButtonWidget(Button& button, FormSession& session, QWidget& parent);
     QWidget& widget() override { return *this; }
     void sync() override;
 

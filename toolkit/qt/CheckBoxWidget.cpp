@@ -7,12 +7,12 @@
 
 namespace tarvoline {
 
-CheckBoxWidget::CheckBoxWidget(CheckBox& checkBox, ModelCalls& calls, QWidget& parent)
+CheckBoxWidget::CheckBoxWidget(CheckBox& checkBox, FormSession& session, QWidget& parent)
     : QCheckBox(&parent), checkBox_(checkBox) {
     // The box has already changed its own mark; the model decides what it shows.
-    connect(this, &QCheckBox::clicked, this, [this, &calls] {
+    connect(this, &QCheckBox::clicked, this, [this, &session] {
         if (!FocusRefused(*this)) {
-            calls.run([this] { checkBox_.toggle(); });
+            session.run([this] { checkBox_.toggle(); });
         }
         sync();
     });

@@ -10,8 +10,8 @@
 
 namespace tarvoline {
 
-ComboBoxWidget::ComboBoxWidget(ComboBox& comboBox, ModelCalls& calls, QWidget& parent)
-    : QComboBox(&parent), comboBox_(comboBox), calls_(calls) {
+ComboBoxWidget::ComboBoxWidget(ComboBox& comboBox, FormSession& session, QWidget& parent)
+    : QComboBox(&parent), comboBox_(comboBox), session_(session) {
     // The wheel neither takes the focus nor turns a box that does not have it.
     setFocusPolicy(Qt::StrongFocus);
     if (comboBox_.style() == ComboStyle::Editable) {
@@ -20,12 +20,12 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& comboBox, ModelCalls& calls, QWidget& p
         // Typing completes nothing from the list: the text is exactly what the user typed.
         setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-            calls_.run([this, &text] { comboBox_.setText(text.toStdString()); });
+            session_.run([this, &text] { comboBox_.setText(text.toStdString()); });
             sync();
         });
     }
     connect(this, &QComboBox::activated, this, [this](int index) {
-        calls_.run([this, index] { comboBox_.setListIndex(index); });
+        session_.run([this, index] { comboBox_.setListIndex(index); });
         sync();
     });
     sync();
@@ -56,19 +56,19 @@ void ComboBoxWidget::showPopup() {
     if (isEditable()) {
         const QString text = lineEdit()->text();
         const int cursor = lineEdit()->cursorPosition();
-        calls_.run([this] { comboBox_.raiseDropDown(); });
+        session_.run([this] { comboBox_.raiseDropDown(); });
         if (lineEdit()->text() == text) {
             lineEdit()->setCursorPosition(cursor);
         }
     } else {
-        calls_.run([this] { comboBox_.raiseDropDown(); });
+        session_.run([this] { comboBox_.raiseDropDown(); });
     }
     QComboBox::showPopup();
 }
 
 void ComboBoxWidget::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> code = CharacterCode(*event)) {
-        if (calls_.run([this, &code] { return comboBox_.raiseKeyPress(*code); }) == 0) {
+        if (session_.run([this, &code] { return comboBox_.raiseKeyPress(*code); }) == 0) {
             event->accept();
             return;
         }

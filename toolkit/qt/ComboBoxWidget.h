@@ -3,15 +3,15 @@
 #include <QComboBox>
 
 #include "toolkit/qt/BoundWidget.h"
-#include "toolkit/qt/ModelCalls.h"
 #include "ui/form/ComboBox.h"
+#include "ui/form/FormSession.h"
 
 namespace tarvoline {
 
 // A list-only box, or an editable one whose typing never inserts into the list.
 class ComboBoxWidget final : public QComboBox, public BoundWidget {
   public:
-    ComboBoxWidget(ComboBox& comboBox, ModelCalls& calls, QWidget& parent);
+    ComboBoxWidget(ComboBox& comboBox, FormSession& session, QWidget& parent);
     QWidget& widget() override { return *this; }
     void sync() override;
 
@@ -27,7 +27,7 @@ class ComboBoxWidget final : public QComboBox, public BoundWidget {
     bool itemsMatch() const;
 
     ComboBox& comboBox_;
-    ModelCalls& calls_;
+    FormSession& session_;
 };
 
 }  // namespace tarvoline

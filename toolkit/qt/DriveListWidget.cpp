@@ -7,7 +7,7 @@
 
 namespace tarvoline {
 
-DriveListWidget::DriveListWidget(DriveList& driveList, ModelCalls& calls, QWidget& parent)
+DriveListWidget::DriveListWidget(DriveList& driveList, FormSession& session, QWidget& parent)
     : QComboBox(&parent), driveList_(driveList) {
     // The list is read once, when the picker opens, so the items are added once too.
     for (const Drive& drive : driveList_.drives()) {
@@ -15,8 +15,8 @@ DriveListWidget::DriveListWidget(DriveList& driveList, ModelCalls& calls, QWidge
     }
     // A mount folder is often longer than the box is wide; the open list shows it whole.
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + view()->frameWidth() * 2);
-    connect(this, &QComboBox::activated, this, [this, &calls](int index) {
-        calls.run([this, index] { driveList_.setListIndex(index); });
+    connect(this, &QComboBox::activated, this, [this, &session](int index) {
+        session.run([this, index] { driveList_.setListIndex(index); });
         sync();
     });
     sync();

@@ -3,8 +3,8 @@
 #include <QComboBox>
 
 #include "toolkit/qt/BoundWidget.h"
-#include "toolkit/qt/ModelCalls.h"
 #include "ui/form/DriveList.h"
+#include "ui/form/FormSession.h"
 
 namespace tarvoline {
 
@@ -12,7 +12,7 @@ namespace tarvoline {
 // the model, whose Change then moves the folder list.
 class DriveListWidget final : public QComboBox, public BoundWidget {
   public:
-    DriveListWidget(DriveList& driveList, ModelCalls& calls, QWidget& parent);
+    DriveListWidget(DriveList& driveList, FormSession& session, QWidget& parent);
     QWidget& widget() override { return *this; }
     void sync() override;
 

@@ -18,8 +18,8 @@ constexpr int kBackspace = 8;
 
 }  // namespace
 
-FolderListWidget::FolderListWidget(FolderList& folderList, ModelCalls& calls, QWidget& parent)
-    : QTreeView(&parent), folderList_(folderList), calls_(calls), lines_(folderList, this) {
+FolderListWidget::FolderListWidget(FolderList& folderList, FormSession& session, QWidget& parent)
+    : QTreeView(&parent), folderList_(folderList), session_(session), lines_(folderList, this) {
     setHeaderHidden(true);
     setRootIsDecorated(false);
     // The lines open and close only by moving the folder list.
@@ -35,13 +35,13 @@ FolderListWidget::FolderListWidget(FolderList& folderList, ModelCalls& calls, QW
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now) {
                 if (const int entry = FolderEntriesModel::entryOf(now); entry >= 0 && !syncing_) {
-                    calls_.run([this, entry] { folderList_.highlight(entry); });
+                    session_.run([this, entry] { folderList_.highlight(entry); });
                     sync();
                 }
             });
     connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& line) {
         if (const int entry = FolderEntriesModel::entryOf(line); entry >= 0) {
-            calls_.run([this, entry] { folderList_.open(entry); });
+            session_.run([this, entry] { folderList_.open(entry); });
             sync();
         }
     });
@@ -72,7 +72,7 @@ void FolderListWidget::sync() {
 
 void FolderListWidget::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> code = CharacterCode(*event)) {
-        const int left = calls_.run([this, &code] { return folderList_.raiseKeyPress(*code); });
+        const int left = session_.run([this, &code] { return folderList_.raiseKeyPress(*code); });
         sync();
         // Enter and Backspace are the list's own keys, and the model has acted on them; a
         // character left over finds a line by its name.
@@ -83,14 +83,14 @@ void FolderListWidget::keyPressEvent(QKeyEvent* event) {
     } else if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Right) {
             if (const int entry = folderList_.highlighted(); entry >= 0) {
-                calls_.run([this, entry] { folderList_.open(entry); });
+                session_.run([this, entry] { folderList_.open(entry); });
                 sync();
             }
             event->accept();
             return;
         }
         if (event->key() == Qt::Key_Left) {
-            calls_.run([this] { folderList_.openParent(); });
+            session_.run([this] { folderList_.openParent(); });
             sync();
             event->accept();
             return;

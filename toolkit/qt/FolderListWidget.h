@@ -6,8 +6,8 @@
 
 #include "toolkit/qt/BoundWidget.h"
 #include "toolkit/qt/FolderEntriesModel.h"
-#include "toolkit/qt/ModelCalls.h"
 #include "ui/form/FolderList.h"
+#include "ui/form/FormSession.h"
 
 namespace tarvoline {
 
@@ -18,7 +18,7 @@ namespace tarvoline {
 // that the keyboard can walk down and up while Enter is the window's own key.
 class FolderListWidget final : public QTreeView, public BoundWidget {
   public:
-    FolderListWidget(FolderList& folderList, ModelCalls& calls, QWidget& parent);
+    FolderListWidget(FolderList& folderList, FormSession& session, QWidget& parent);
     QWidget& widget() override { return *this; }
     void sync() override;
 
@@ -33,7 +33,7 @@ class FolderListWidget final : public QTreeView, public BoundWidget {
 
   private:
     FolderList& folderList_;
-    ModelCalls& calls_;
+    FormSession& session_;
     FolderEntriesModel lines_;
     // The revision of the entries whose lines are shown and opened.
     std::optional<std::uint64_t> shownRevision_;

@@ -26,23 +26,18 @@ bool IsEscape(const QKeyEvent& event) {
 }  // namespace
 
 FormBinding::FormBinding(Form& form, QWidget& window, std::function<void()> closeWindow)
-    : form_(form), window_(window) {
+    : form_(form), window_(window), session_(form, *this) {
     window_.setWindowTitle(ToQString(form_.caption()));
     window_.setFixedSize(TwipsToPixels(form_.clientWidth(), window_.logicalDpiX()),
                          TwipsToPixels(form_.clientHeight(), window_.logicalDpiY()));
 
     // Qt's focus chain is the order in which the widgets were made.
-    std::vector<Control*> focusOrder = form_.controls();
-    std::stable_sort(focusOrder.begin(), focusOrder.end(), [](const Control* a, const Control* b) {
-        return a->tabIndex() < b->tabIndex();
-    });
-    for (Control* control : focusOrder) {
+    for (Control* control : form_.tabOrder()) {
         bind(*control);
     }
     nameForAccessibility();
 
     window_.installEventFilter(this);
-    form_.setFocusObserver([this](Control& control) { showModelFocus(control); });
     form_.setCloseObserver(std::move(closeWindow));
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { focusChanged(now); });
@@ -52,12 +47,11 @@ FormBinding::~FormBinding() {
     for (const auto& [control, token] : observerTokens_) {
         control->removeChangeObserver(token);
     }
-    form_.setFocusObserver({});
     form_.setCloseObserver({});
 }
 
 void FormBinding::raiseUnload() {
-    calls_.run([this] { form_.raiseUnload(); });
+    session_.unload();
 }
 
 BoundWidget& FormBinding::bind(Control& control) {
@@ -66,7 +60,7 @@ BoundWidget& FormBinding::bind(Control& control) {
     }
     QWidget& parent =
         control.container() == nullptr ? window_ : bind(containerOf(control)).widget();
-    BoundWidget& bound = CreateBoundWidget(control, calls_, parent);
+    BoundWidget& bound = CreateBoundWidget(control, session_, parent);
     QWidget& widget = bound.widget();
     widget.setObjectName(ToQString(control.objectName()));
     widget.installEventFilter(this);
@@ -131,7 +125,7 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
             if (const auto& key = *static_cast<QKeyEvent*>(event); IsEscape(key)) {
                 event->accept();
                 if (!key.isAutoRepeat()) {
-                    pressCancel();
+                    session_.cancelKey();
                 }
                 return true;
             }
@@ -157,67 +151,25 @@ bool FormBinding::reachedByPress(Control& control) {
     }
     // In a window that is not active yet, Qt only notes the focus for later: the control left is
     // validated now, before the press acts, however the window comes to be activated.
-    if ((target.focusPolicy() & Qt::ClickFocus) != 0 && form_.focused() != &control &&
-        !calls_.running()) {
-        return moveModelFocus(control);
+    if ((target.focusPolicy() & Qt::ClickFocus) != 0 && !session_.running()) {
+        return session_.reached(control);
     }
     return true;
-}
-
-void FormBinding::pressCancel() {
-    Button* cancel = form_.cancelButton();
-    if (cancel != nullptr && cancel->enabled()) {
-        calls_.run([cancel] { cancel->raiseClick(); });
-    }
 }
 
 void FormBinding::focusChanged(QWidget* now) {
     if (now == nullptr || now->window() != &window_) {
         return;
     }
-    Control* reached = controlOf(now);
-    if (reached == nullptr) {
-        return;
+    if (Control* reached = controlOf(now)) {
+        session_.reached(*reached);
     }
-    // The model's own moves, and the focus coming back from a message box while a handler runs,
-    // raise nothing.
-    if (calls_.running() || form_.focused() == nullptr || form_.focused() == reached) {
-        noteFocus(*reached);
-        return;
-    }
-    moveModelFocus(*reached);
 }
 
-bool FormBinding::moveModelFocus(Control& reached) {
-    Control* left = form_.focused();
-    if (left == nullptr) {
-        noteFocus(reached);
-        return true;
-    }
-    focusSentElsewhere_ = false;
-    calls_.run([left] { left->raiseValidate(); });
-    if (focusSentElsewhere_) {
-        return false;
-    }
-    noteFocus(reached);
-    calls_.run([&reached] { reached.raiseGotFocus(); });
-    return !focusSentElsewhere_;
-}
-
-void FormBinding::showModelFocus(Control& control) {
-    if (notingFocus_) {
-        return;
-    }
-    focusSentElsewhere_ = true;
+void FormBinding::showFocus(Control& control) {
     if (const auto bound = widgets_.find(&control); bound != widgets_.end()) {
         bound->second->widget().setFocus(Qt::OtherFocusReason);
     }
-}
-
-void FormBinding::noteFocus(Control& control) {
-    notingFocus_ = true;
-    form_.setFocus(control);
-    notingFocus_ = false;
 }
 
 Control& FormBinding::containerOf(const Control& control) const {

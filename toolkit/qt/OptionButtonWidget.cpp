@@ -9,8 +9,8 @@
 
 namespace tarvoline {
 
-OptionButtonWidget::OptionButtonWidget(OptionButton& option, ModelCalls& calls, QWidget& parent)
-    : QRadioButton(&parent), option_(option) {
+OptionButtonWidget::OptionButtonWidget(OptionButton& option, FormSession& session, QWidget& parent)
+    : QRadioButton(&parent), option_(option), session_(session) {
     // Qt's own pairing by parent reaches into frames when it moves the Tab stop; a group per
     // container keeps the pairs apart.
     auto* pair = parent.findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
@@ -18,9 +18,9 @@ OptionButtonWidget::OptionButtonWidget(OptionButton& option, ModelCalls& calls, 
         pair = new QButtonGroup(&parent);
     }
     pair->addButton(this);
-    connect(this, &QRadioButton::clicked, this, [this, &calls] {
+    connect(this, &QRadioButton::clicked, this, [this, &session] {
         if (!FocusRefused(*this)) {
-            calls.run([this] { option_.setValue(true); });
+            session.run([this] { option_.setValue(true); });
         }
         // Qt has already moved the mark within the pair; the model decides where it stands.
         syncPair();
@@ -46,38 +46,22 @@ void OptionButtonWidget::sync() {
 }
 
 void OptionButtonWidget::keyPressEvent(QKeyEvent* event) {
+    // The form walks the pair; Qt's own walk would click before it moves the focus, a click from
+    // a button without the focus.
     const int key = event->key();
-    if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down) {
-        QRadioButton::keyPressEvent(event);
+    if ((key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down) &&
+        session_.arrow(option_)) {
+        event->accept();
         return;
     }
-    event->accept();
-    // An arrow walks the pair in its order, round, and selects the button it reaches. Qt's own
-    // walk clicks before it moves the focus, so the click came from a button without the focus.
-    const QList<QAbstractButton*> pair = group()->buttons();
-    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
-    const qsizetype count = pair.size();
-    const qsizetype here = pair.indexOf(this);
-    for (qsizetype step = 1; step < count; ++step) {
-        auto* next =
-            dynamic_cast<OptionButtonWidget*>(pair[(here + (back ? -step : step) + count) % count]);
-        if (next == nullptr || !next->isEnabled() || next->isHidden()) {
-            continue;
-        }
-        next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        if (next->hasFocus()) {
-            next->click();
-        }
-        return;
-    }
+    QRadioButton::keyPressEvent(event);
 }
 
 void OptionButtonWidget::takeThePairsTabStop() {
-    // The pair takes one Tab stop, at its selected button; with neither selected, each is one.
-    const bool anySelected = group()->checkedButton() != nullptr;
     for (QAbstractButton* button : group()->buttons()) {
-        button->setFocusPolicy(button->isChecked() || !anySelected ? Qt::StrongFocus
-                                                                   : Qt::ClickFocus);
+        if (auto* bound = dynamic_cast<OptionButtonWidget*>(button)) {
+            bound->setFocusPolicy(bound->option_.takesTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "toolkit/qt/BoundWidget.h"
-#include "toolkit/qt/ModelCalls.h"
+#include "ui/form/FormSession.h"
 #include "ui/form/OptionButton.h"
 
 namespace tarvoline {
@@ -11,7 +11,7 @@ namespace tarvoline {
 // The option buttons of one container form one exclusive pair.
 class OptionButtonWidget final : public QRadioButton, public BoundWidget {
   public:
-    OptionButtonWidget(OptionButton& option, ModelCalls& calls, QWidget& parent);
+    OptionButtonWidget(OptionButton& option, FormSession& session, QWidget& parent);
     QWidget& widget() override { return *this; }
     void sync() override;
 
@@ -23,6 +23,7 @@ class OptionButtonWidget final : public QRadioButton, public BoundWidget {
     void takeThePairsTabStop();
 
     OptionButton& option_;
+    FormSession& session_;
 };
 
 }  // namespace tarvoline

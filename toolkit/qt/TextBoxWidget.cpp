@@ -9,8 +9,8 @@
 
 namespace tarvoline {
 
-TextBoxWidget::TextBoxWidget(TextBox& textBox, ModelCalls& calls, QWidget& parent)
-    : QLineEdit(&parent), textBox_(textBox), calls_(calls) {
+TextBoxWidget::TextBoxWidget(TextBox& textBox, FormSession& session, QWidget& parent)
+    : QLineEdit(&parent), textBox_(textBox), session_(session) {
     const TextBox::Input& input = textBox_.input();
     if (input.maxLength > 0) {
         setMaxLength(input.maxLength);
@@ -24,7 +24,7 @@ TextBoxWidget::TextBoxWidget(TextBox& textBox, ModelCalls& calls, QWidget& paren
     // Typing and the context menu's Paste alike; the model may rewrite the text in its Change
     // handling, and the box then shows the model's text.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        calls_.run([this, &text] { textBox_.setText(text.toStdString()); });
+        session_.run([this, &text] { textBox_.setText(text.toStdString()); });
         sync();
     });
     sync();
@@ -49,7 +49,7 @@ QVariant TextBoxWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> code = CharacterCode(*event)) {
-        if (calls_.run([this, &code] { return textBox_.raiseKeyPress(*code); }) == 0) {
+        if (session_.run([this, &code] { return textBox_.raiseKeyPress(*code); }) == 0) {
             event->accept();
             return;
         }

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "toolkit/qt/BoundWidget.h"
-#include "toolkit/qt/ModelCalls.h"
+#include "ui/form/FormSession.h"
 #include "ui/form/TextBox.h"
 
 namespace tarvoline {
@@ -12,7 +12,7 @@ namespace tarvoline {
 // composed text reaches the box: typing enters single-byte characters only.
 class TextBoxWidget final : public QLineEdit, public BoundWidget {
   public:
-    TextBoxWidget(TextBox& textBox, ModelCalls& calls, QWidget& parent);
+    TextBoxWidget(TextBox& textBox, FormSession& session, QWidget& parent);
     QWidget& widget() override { return *this; }
     void sync() override;
 
@@ -24,7 +24,7 @@ class TextBoxWidget final : public QLineEdit, public BoundWidget {
 
   private:
     TextBox& textBox_;
-    ModelCalls& calls_;
+    FormSession& session_;
 };
 
 }  // namespace tarvoline

@@ -1,14 +1,8 @@
 #include "toolkit/qt/Twips.h"
 
 #include <QWidget>
-#include <cmath>
 
 namespace tarvoline {
-
-int TwipsToPixels(int twips, int dotsPerInch) {
-    constexpr double kTwipsPerInch = 1440.0;
-    return static_cast<int>(std::lround(twips * dotsPerInch / kTwipsPerInch));
-}
 
 QRect PlaceToPixels(const Place& place, const QWidget& widget) {
     const int dpiX = widget.logicalDpiX();

@@ -8,8 +8,8 @@ namespace tarvoline {
 
 class OptionButtonControl;
 
-// The child window for a control of the model. previousOption is the option button made just
-// before, in the same container and Tab order, when there is one: the two make a pair.
+// The child window for a control of the model. previousOption is the first button of an option
+// pair, already made, for its second; nullptr for any other control.
 std::unique_ptr<BoundControl> CreateBoundControl(Control& control, ControlHost& host,
                                                  OptionButtonControl* previousOption);
 

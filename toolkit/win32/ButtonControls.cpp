@@ -61,24 +61,19 @@ OptionButtonControl::OptionButtonControl(OptionButton& option, ControlHost& host
 
 void OptionButtonControl::command(WORD code) {
     if (code == BN_CLICKED && !syncing_) {
-        select();
+        host_.calls().run([this] { option_.setValue(true); });
+        // The peer follows through the model's change notices.
+        sync();
     }
-}
-
-void OptionButtonControl::select() {
-    host_.calls().run([this] { option_.setValue(true); });
-    // The peer follows through the model's change notices.
-    sync();
 }
 
 void OptionButtonControl::showState() {
     showText(hwnd_, option_.caption());
     ::SendMessageW(hwnd_, BM_SETCHECK, option_.value() ? BST_CHECKED : BST_UNCHECKED, 0);
-    const bool anySelected = option_.value() || (peer_ != nullptr && peer_->option_.value());
     for (OptionButtonControl* button : {this, peer_}) {
         if (button != nullptr) {
             const LONG_PTR style = ::GetWindowLongPtrW(button->hwnd_, GWL_STYLE);
-            const bool stop = button->option_.value() || !anySelected;
+            const bool stop = button->option_.takesTabStop();
             ::SetWindowLongPtrW(button->hwnd_, GWL_STYLE,
                                 stop ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
         }

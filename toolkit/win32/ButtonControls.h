@@ -29,15 +29,13 @@ class CheckBoxControl final : public BoundControl {
     CheckBox& checkBox_;
 };
 
-// One button of a pair; the first starts the pair's group, which the arrow keys move within. The
-// pair takes one Tab stop, at its selected button; with neither selected, each is one.
+// One button of a pair; the first starts the pair's group. The pair takes one Tab stop, at its
+// selected button; with neither selected, each is one.
 class OptionButtonControl final : public BoundControl {
   public:
     // peer is the pair's first button, for the second; nullptr for the first.
     OptionButtonControl(OptionButton& option, ControlHost& host, OptionButtonControl* peer);
     void command(WORD code) override;
-    // The arrow keys reached it: it becomes the selected one, as a click makes it.
-    void select();
 
   private:
     void showState() override;

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "toolkit/win32/ModelCalls.h"
 #include "ui/form/Control.h"
+#include "ui/form/FormSession.h"
 
 namespace tarvoline {
 
@@ -17,7 +17,8 @@ class ControlHost {
     virtual RECT pixels(const Control& control) const = 0;
     // A font the window keeps for as long as it stands.
     virtual HFONT font(const FontSpec& spec) = 0;
-    virtual ModelCalls& calls() = 0;
+    // Every call into the model goes through the form's session.
+    virtual FormSession& calls() = 0;
 };
 
 }  // namespace tarvoline

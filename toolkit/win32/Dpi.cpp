@@ -13,11 +13,6 @@ Function User32Function(const char* name) {
 
 }  // namespace
 
-int TwipsToPixels(int twips, int dotsPerInch) {
-    const long long scaled = static_cast<long long>(twips) * dotsPerInch;
-    return static_cast<int>(scaled >= 0 ? (scaled + 720) / 1440 : -((-scaled + 720) / 1440));
-}
-
 int WindowDpi(HWND window) {
     using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
     static const auto getDpiForWindow = User32Function<GetDpiForWindowCall>("GetDpiForWindow");

@@ -2,10 +2,9 @@
 
 #include <windows.h>
 
-namespace tarvoline {
+#include "ui/form/Twips.h"
 
-// 1440 twips make an inch; rounded to the nearest pixel at the given dots per inch.
-int TwipsToPixels(int twips, int dotsPerInch);
+namespace tarvoline {
 
 // The window's dots per inch: its monitor's for a per-monitor aware program, else the system's.
 int WindowDpi(HWND window);

@@ -46,7 +46,7 @@ std::wstring ClassFor(const Form& form) {
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, HWND owner) : form_(form), owner_(owner) {
+FormWindow::FormWindow(Form& form, HWND owner) : form_(form), owner_(owner), session_(form, *this) {
     const std::wstring windowClass = ClassFor(form_);
     const DWORD style = owner_ == nullptr ? kMainStyle : kDialogStyle;
     // Made at its size for the DPI it most likely opens at, its owner's or the screen's: every
@@ -67,7 +67,6 @@ FormWindow::FormWindow(Form& form, HWND owner) : form_(form), owner_(owner) {
         placeWindow(nullptr);
     }
     createControls();
-    form_.setFocusObserver([this](Control& control) { showModelFocus(control); });
     form_.setCloseObserver([this] { closeForModel(); });
     OpenWindows().push_back(this);
 }
@@ -78,7 +77,6 @@ FormWindow::~FormWindow() {
     for (const auto& [control, token] : observerTokens_) {
         control->removeChangeObserver(token);
     }
-    form_.setFocusObserver({});
     form_.setCloseObserver({});
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     screenReaderNames_.reset();
@@ -113,26 +111,15 @@ void FormWindow::placeWindow(const RECT* suggested) {
 }
 
 void FormWindow::createControls() {
-    // The Tab order is the order the child windows are made in; a screen reader names a field
-    // after the label just before it in that order.
-    std::vector<Control*> order = form_.controls();
-    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
-        return a->tabIndex() < b->tabIndex();
-    });
-    OptionButtonControl* firstOfPair = nullptr;
-    const Control* pairContainer = nullptr;
-    for (Control* control : order) {
-        OptionButtonControl* peer =
-            control->kind() == ControlKind::OptionButton && control->container() == pairContainer
-                ? firstOfPair
-                : nullptr;
+    // The Tab order is the order the child windows are made in.
+    for (Control* control : form_.tabOrder()) {
+        // The second button of a pair finds the first already made.
+        const OptionButton* peerOption = control->kind() == ControlKind::OptionButton
+                                             ? static_cast<OptionButton*>(control)->peer()
+                                             : nullptr;
+        auto* peer = static_cast<OptionButtonControl*>(
+            peerOption == nullptr ? nullptr : boundOf(*peerOption));
         std::unique_ptr<BoundControl> bound = CreateBoundControl(*control, *this, peer);
-        if (control->kind() == ControlKind::OptionButton && peer == nullptr) {
-            firstOfPair = static_cast<OptionButtonControl*>(bound.get());
-            pairContainer = control->container();
-        } else {
-            firstOfPair = nullptr;
-        }
         BoundControl& shown = *bound;
         observerTokens_[control] = control->addChangeObserver([&shown] { shown.sync(); });
         controls_.push_back(std::move(bound));
@@ -252,9 +239,7 @@ bool FormWindow::pressKey(const MSG& msg) {
     }
     switch (msg.wParam) {
         case VK_ESCAPE:
-            if (Button* cancel = form_.cancelButton(); cancel != nullptr && cancel->enabled()) {
-                calls_.run([cancel] { cancel->raiseClick(); });
-            }
+            session_.cancelKey();
             return true;
         case VK_RETURN:
             if (focused != nullptr) {
@@ -265,22 +250,7 @@ bool FormWindow::pressKey(const MSG& msg) {
         case VK_RIGHT:
         case VK_UP:
         case VK_DOWN:
-            if (focused != nullptr && focused->control().kind() == ControlKind::OptionButton) {
-                // The arrow keys select the pair's other button, as a click on it does.
-                const BOOL previous = msg.wParam == VK_LEFT || msg.wParam == VK_UP;
-                const HWND next = ::GetNextDlgGroupItem(window_, focused->hwnd(), previous);
-                if (BoundControl* other = boundOf(next);
-                    other != nullptr && other != focused &&
-                    other->control().kind() == ControlKind::OptionButton) {
-                    ::SetFocus(other->hwnd());
-                    checkFocus();
-                    if (::GetFocus() == other->hwnd()) {
-                        static_cast<OptionButtonControl*>(other)->select();
-                    }
-                }
-                return true;
-            }
-            return false;
+            return focused != nullptr && session_.arrow(focused->control());
         default:
             return false;
     }
@@ -297,44 +267,15 @@ void FormWindow::CheckFocusMoves() {
 }
 
 void FormWindow::checkFocus() {
-    BoundControl* bound = boundOf(::GetFocus());
-    if (bound == nullptr) {
-        return;
+    if (BoundControl* bound = boundOf(::GetFocus())) {
+        session_.reached(bound->control());
     }
-    Control& reached = bound->control();
-    Control* left = form_.focused();
-    // The model's own moves, and the focus coming back from a message box while a handler runs,
-    // raise nothing.
-    if (calls_.running() || left == nullptr || left == &reached) {
-        noteFocus(reached);
-        return;
-    }
-    focusSentElsewhere_ = false;
-    calls_.run([left] { left->raiseValidate(); });
-    if (focusSentElsewhere_) {
-        return;
-    }
-    noteFocus(reached);
-    calls_.run([&reached] { reached.raiseGotFocus(); });
 }
 
-void FormWindow::showModelFocus(Control& control) {
-    if (notingFocus_) {
-        return;
-    }
-    focusSentElsewhere_ = true;
+void FormWindow::showFocus(Control& control) {
     if (BoundControl* bound = boundOf(control)) {
         ::SetFocus(bound->hwnd());
     }
-}
-
-void FormWindow::noteFocus(Control& control) {
-    if (form_.focused() == &control) {
-        return;
-    }
-    notingFocus_ = true;
-    form_.setFocus(control);
-    notingFocus_ = false;
 }
 
 void FormWindow::closeForModel() {
@@ -400,12 +341,12 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_TIMER:
             if (wParam == kTimerId && tick_) {
-                calls_.run(tick_);
+                session_.run(tick_);
             }
             return 0;
         case WM_CLOSE:
             // The close box, the system menu, Alt+F4: the model's Unload, then the window goes.
-            calls_.run([this] { form_.raiseUnload(); });
+            session_.unload();
             closed_ = true;
             return 0;
         case WM_QUERYENDSESSION:
@@ -414,7 +355,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // The session ends: the program saves as its close box does, before Windows ends it.
             if (wParam != 0 && !closed_) {
                 closed_ = true;
-                calls_.run([this] { form_.raiseUnload(); });
+                session_.unload();
             }
             return 0;
         case WM_DPICHANGED:

@@ -11,21 +11,19 @@
 
 #include "toolkit/win32/BoundControl.h"
 #include "toolkit/win32/ControlHost.h"
-#include "toolkit/win32/ModelCalls.h"
 #include "toolkit/win32/ScreenReaderNames.h"
 #include "ui/form/Form.h"
+#include "ui/form/FormSession.h"
 
 namespace tarvoline {
 
 // Shows a form model as a top-level window of its own window class: one child window per
-// control, kept in step with the model, and the user's actions turned into calls on the model.
-// A focus move by the user between two controls of the window raises Validate on the one left
-// and, unless that sent the focus elsewhere, GotFocus on the one reached; the focus leaving for
-// a message box, a list's drop-down or another window raises neither, and neither do the moves
-// the model makes itself. Esc presses the form's cancel button; Enter presses a focused button
-// and is the character 13 for a field, nothing elsewhere. Build it once the form holds all its
-// controls; the Tab order is their tabIndex order.
-class FormWindow final : public ControlHost {
+// control, kept in step with the model, and the user's actions turned into calls on the form's
+// session. Only a focus move between two controls of the window reaches the session: not the
+// focus leaving for a message box, a list's drop-down or another window. Enter presses a focused
+// button and is the character 13 for a field, nothing elsewhere. Build it once the form holds
+// all its controls; the Tab order is their tabIndex order.
+class FormWindow final : public ControlHost, private FocusView {
   public:
     // owner is nullptr for the main window; a dialog's owner is the window it is modal over.
     FormWindow(Form& form, HWND owner);
@@ -37,7 +35,7 @@ class FormWindow final : public ControlHost {
     int dpi() const override { return dpi_; }
     RECT pixels(const Control& control) const override;
     HFONT font(const FontSpec& spec) override;
-    ModelCalls& calls() override { return calls_; }
+    FormSession& calls() override { return session_; }
 
     void show();
     // The child window that shows control; nullptr for a control of another form.
@@ -64,8 +62,7 @@ class FormWindow final : public ControlHost {
     void placeWindow(const RECT* suggested);
     bool pressKey(const MSG& msg);
     void checkFocus();
-    void showModelFocus(Control& control);
-    void noteFocus(Control& control);
+    void showFocus(Control& control) override;
     void closeForModel();
     BoundControl* boundOf(HWND window) const;
     BoundControl* boundOf(const Control& control) const;
@@ -75,7 +72,7 @@ class FormWindow final : public ControlHost {
     HWND owner_;
     HWND window_ = nullptr;
     int dpi_ = 96;
-    ModelCalls calls_;
+    FormSession session_;
     std::vector<std::unique_ptr<BoundControl>> controls_;
     std::unique_ptr<ScreenReaderNames> screenReaderNames_;
     std::map<Control*, int> observerTokens_;
@@ -83,8 +80,6 @@ class FormWindow final : public ControlHost {
     std::function<void()> tick_;
     HWND savedFocus_ = nullptr;
     bool closed_ = false;
-    bool notingFocus_ = false;
-    bool focusSentElsewhere_ = false;
 };
 
 }  // namespace tarvoline

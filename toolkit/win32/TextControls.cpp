@@ -16,7 +16,7 @@ constexpr wchar_t kEnter = 13;
 // A KeyPress handler sees the character's code; 0 drops it. A code beyond one UTF-16 unit is
 // never handed back, so the filter only takes or drops such a character.
 template <typename Model>
-bool FilterThroughModel(Model& model, ModelCalls& calls, wchar_t& character) {
+bool FilterThroughModel(Model& model, FormSession& calls, wchar_t& character) {
     int code = character;
     calls.run([&model, &code] { code = model.raiseKeyPress(code); });
     if (code == 0) {

@@ -58,10 +58,7 @@ std::string WithoutAccessKeys(const std::string& caption) {
 }
 
 AccessibleNames::AccessibleNames(const Form& form) : form_(form) {
-    std::vector<const Control*> focusOrder(form.controls().begin(), form.controls().end());
-    std::stable_sort(focusOrder.begin(), focusOrder.end(), [](const Control* a, const Control* b) {
-        return a->tabIndex() < b->tabIndex();
-    });
+    const std::vector<Control*> focusOrder = form.tabOrder();
     const auto labelAt = [&](std::size_t at) {
         return at < focusOrder.size() && focusOrder[at]->kind() == ControlKind::Label;
     };

@@ -24,6 +24,10 @@ class Form {
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
     const std::vector<Control*>& controls() const { return controls_; }
+    // The controls in the order Tab visits them: by tabIndex, in declaration order among equals.
+    // A toolkit makes its widgets in this order; a screen reader names a field after the label
+    // just before it.
+    std::vector<Control*> tabOrder() const;
     // Esc anywhere in the window presses it; nullptr when the window has none.
     Button* cancelButton() const { return cancelButton_; }
 

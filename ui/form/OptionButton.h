@@ -14,9 +14,13 @@ class OptionButton final : public Control {
                   std::move(caption)) {}
 
     static void pair(OptionButton& first, OptionButton& second);
+    // The pair's other button; nullptr for a button that is in no pair.
+    OptionButton* peer() const { return peer_; }
 
     bool value() const { return value_; }
     void setValue(bool value);
+    // The pair takes one Tab stop, at its selected button; with neither selected, each is one.
+    bool takesTabStop() const { return value_ || peer_ == nullptr || !peer_->value_; }
 
     std::function<void()> onClick;
 

@@ -33,7 +33,7 @@ class FrmMain : public FrmMainControls {
     // The start sequence: the Load event, the stored settings, then the rows, location choice
     // and enabled states of the stored name mode. False when another instance runs: the program
     // then ends without showing or writing anything.
-    bool Initialize();
+    [[nodiscard]] bool Initialize();
     // The one way the program ends normally: remembers the shown rows and location choice for
     // the current name mode, writes the settings file and ends the program.
     void SaveAndExit();
@@ -47,7 +47,7 @@ class FrmMain : public FrmMainControls {
 
     // Ends the start at once, before anything is shown or written, when another instance runs:
     // false then. Otherwise creates the path rows, fills the lists and selects their first items.
-    bool Load();
+    [[nodiscard]] bool Load();
 
     // Control-state rules.
     void UpdateDateOffsetControls();

@@ -54,7 +54,9 @@ void FrmMain::SaveAndExit() {
     }
     ended_ = true;
     RememberModePaths(static_cast<int>(GetNameMode(*this)));
-    services_.settings.SaveSettings(EditIni::kIniFileName, SettingsToStore());
+    // A save that fails leaves the old file whole, and the program ends all the same: the user
+    // asked to quit, and there is nothing left to offer instead.
+    static_cast<void>(services_.settings.SaveSettings(EditIni::kIniFileName, SettingsToStore()));
     services_.programEnd.endNow();
 }
 

@@ -29,7 +29,7 @@ class FrmDirSearch final : public Form {
     void MoveToAddress(std::string p);
     // Makes p end with the separator; true when it then names a folder, otherwise shows that it
     // does not exist. Trouble while checking throws Failure.
-    bool CheckFolderExists(std::string& p);
+    [[nodiscard]] bool CheckFolderExists(std::string& p);
     // Puts the folder list's folder, ending with the separator, into the address box.
     void CopyFolderToAddress();
     // The folder handed back by Open, ending with the separator; none after Cancel or the

@@ -140,6 +140,16 @@ TEST_F(SettingsLifecycleTest, QuitWithoutSwitchingWritesTheOtherModeBackAsRead) 
     EXPECT_THAT(ini, HasSubstr("path3=  /kept\r\n"));
 }
 
+TEST_F(SettingsLifecycleTest, RecentPathsAreSavedWithoutTheSpacesAroundThem) {
+    auto run = start();
+    run->form.lstPath(0).setItem(0, "  /recent  ");
+    run->form.lstPath(1).setItem(7, " /other mode ");
+    run->form.raiseUnload();
+    const std::string ini = readIni();
+    EXPECT_THAT(ini, HasSubstr("[history_path_list0]\r\npath0=/recent\r\n"));
+    EXPECT_THAT(ini, HasSubstr("path7=/other mode\r\n[history_path_text0]"));
+}
+
 TEST_F(SettingsLifecycleTest, EverythingComesBackOnTheNextStart) {
     {
         auto first = start();
@@ -288,6 +298,18 @@ TEST_F(SettingsLifecycleTest, ClearingTheHistoryAsksFirstAndTouchesOnlyTheCurren
     EXPECT_EQ(run->form.tables().historyPathText(1, 0), "/other");
     EXPECT_EQ(run->form.tables().historyPathText(0, 0), "/row");
     EXPECT_EQ(readIni(), before);
+}
+
+TEST_F(SettingsLifecycleTest, ClearingTheHistoryInDateTimeModeClearsThatModesRecentList) {
+    writeIni("[history_path_list0]\r\npath0=/zero\r\n[history_path_list1]\r\npath0=/one\r\n");
+    auto run = start();
+    FrmMain& form = run->form;
+    form.OptDateTime(1).setValue(true);
+
+    run->boxes.then(MessageAnswer::Yes);
+    form.cmdHstClear.raiseClick();
+    EXPECT_THAT(form.lstPath(1).items(), Each(""));
+    EXPECT_EQ(form.lstPath(0).item(0), "/zero");
 }
 
 TEST_F(SettingsLifecycleTest, CreationRunEndsTheProgramOrBringsTheWindowBack) {

@@ -7,7 +7,7 @@
 #include "support/OffscreenWarnings.h"
 #include "support/SampleForm.h"
 #include "toolkit/qt/FormWindow.h"
-#include "toolkit/qt/ModelCalls.h"
+#include "ui/form/ModelCalls.h"
 
 namespace tarvoline::test {
 

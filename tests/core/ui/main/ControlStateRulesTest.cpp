@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControlStateRules, ::testing::Values(
              [](FrmMain& f) { f.OptDateTime(1).setValue(true); f.chkKugiriHMS.setValue(1);
                               f.chkKugiriHMS.setValue(0); f.chkKugiriDT.setValue(0); },
              kTimeMode, "日前", 0},
+    RuleCase{"hmsWithoutDateTimeKeepsTheSeparator",
+             [](FrmMain& f) { f.OptDateTime(1).setValue(true); f.chkKugiriHMS.setValue(1);
+                              f.chkKugiriDT.setValue(0); },
+             With(kTimeMode, {"cmbKugiri"}), "日前", 0},
     RuleCase{"timeBoxesCountOnlyInTimeMode",
              [](FrmMain& f) { f.OptDateTime(1).setValue(true); f.chkKugiriHMS.setValue(1);
                               f.OptDateTime(0).setValue(true); },

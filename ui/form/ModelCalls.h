@@ -10,15 +10,16 @@
 
 namespace tarvoline {
 
-// Every call a window makes into its model goes through here, so that the window can tell a
-// focus move the model causes (sending the focus back, disabling the focused control) from one
-// the user makes, and so that no exception leaves the model into the toolkit's event loop.
+// The barrier every call from a toolkit into a model passes: it counts the calls under way, so
+// that a focus move the model causes (sending the focus back, disabling the focused control) is
+// not taken for the user's, and lets no exception leave the model into a toolkit's event loop or
+// a system's window procedure. The program's end passes as the normal end.
 class ModelCalls final {
   public:
     using FaultHandler = std::function<void(const std::string& what)>;
 
-    // Where a fault that leaves the model goes, for every window of the program. Without a
-    // handler it travels on.
+    // Where a fault that leaves the model goes, for every window of the program: the program
+    // sets it once at start (a ModelFault). Without a handler the fault travels on.
     static void setFaultHandler(FaultHandler handler);
 
     bool running() const { return depth_ > 0; }

@@ -1,4 +1,4 @@
-#include "toolkit/qt/ModelCalls.h"
+#include "ui/form/ModelCalls.h"
 
 namespace tarvoline {
 
