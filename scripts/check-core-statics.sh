@@ -6,9 +6,10 @@
 # On Linux a window process holds the core twice, the program's copy and the window part's
 # (docs/architecture.md, "The window part"), and each copy would have its own such variable: a
 # value one copy sets, the other never sees. So the core's folders hold only const and constexpr
-# variables with static storage. The check reads declarations the way this tree is formatted:
-# a namespace-scope variable starts its line, and a static or thread_local one inside a class
-# or a function starts its line after the indentation.
+# variables with static storage, but for one whose line says, after "// one per copy:", why each
+# copy may keep its own (it is set and read by the same copy). The check reads
+# declarations the way this tree is formatted: a namespace-scope variable starts its line, and a
+# static or thread_local one inside a class or a function starts its line after the indentation.
 set -eu
 tree=${1:-$(dirname "$0")/..}
 cd "$tree"
@@ -49,7 +50,7 @@ in_raw {
         # A name alone ("Foo;", "label:") declares nothing.
         if (head !~ /[ \t*&]/) head = ""
     }
-    if (head != "" && !is_const(head)) {
+    if (head != "" && !is_const(head) && $0 !~ /\/\/ one per copy: [^ ]/) {
         line = $0
         gsub(/^[ \t]+/, "", line)
         printf "%s:%d: %s\n", FILENAME, FNR, line

@@ -43,11 +43,18 @@ plant cli/CommandLine.cpp "thread_local int plantedDepth;" "thread_local int pla
 plant app/CommandLineMain.cpp "std::vector<int> plantedList{1, 2};" \
     "std::vector<int> plantedList{1, 2};"
 
+# A variable that says why each copy keeps its own passes; one with the words and no reason does
+# not.
+plant engine/Numbers.cpp "static int unexplained = 0;  // one per copy:" \
+    "$(printf 'int Counted() {\n    static int unexplained = 0;  // one per copy:\n    return ++unexplained;\n}')"
+
 # What is allowed stays allowed.
 printf '%s\n' 'const char* const kPlantedName = "x";' 'constexpr int kPlantedCount = 3;' \
     'int PlantedFunction(int value);' 'struct PlantedType {' '    static int Make(int x);' \
     '    static constexpr int kLimit = 4;' '    static const std::string kText;' '};' \
     'int Planted() {' '    static const int kOnce = PlantedFunction(1);' '    return kOnce;' '}' \
+    'int PlantedCounter() {' '    static int calls = 0;  // one per copy: the planted one' \
+    '    return ++calls;' '}' \
     >>"$work/engine/getPath.cpp"
 if ! "$check" "$work" >"$work/report" 2>&1; then
     echo "const variables and static functions were reported:"

@@ -5,7 +5,9 @@ namespace tarvoline {
 namespace {
 
 ModelCalls::FaultHandler& Handler() {
-    static ModelCalls::FaultHandler handler;
+    // The window's main sets it for the windows it shows, all in the window part's copy.
+    static ModelCalls::FaultHandler handler;  // one per copy: set and read by the window
+
     return handler;
 }
 
