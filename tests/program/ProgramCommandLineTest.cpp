@@ -293,6 +293,21 @@ TEST_F(ProgramCommandLineTest, AWrongOptionIsOneLineAndExitCode2) {
     EXPECT_TRUE(fs::is_empty(at("a")));
 }
 
+// An option that is none of Qt's is answered on the command line; the toolkit's own still go
+// to the window, which here says it has no display.
+TEST_F(ProgramCommandLineTest, AnUnknownOptionIsAUsageErrorAndQtsOwnStillStartTheWindow) {
+    for (const char* unknown : {"--bogus", "-V", "-"}) {
+        const ChildResult result = run({unknown});
+        EXPECT_EQ(result.exitCode, 2) << unknown;
+        EXPECT_THAT(result.out, IsEmpty());
+        EXPECT_EQ(result.err, std::string("tarvoline: unknown option '") + unknown +
+                                  "' (see 'tarvoline --help')\n");
+    }
+    const ChildResult window = run({"-session", "restored-1", "-platform", "xcb"});
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_THAT(window.err, StartsWith("Tarvoline needs a graphical session"));
+}
+
 TEST_F(ProgramCommandLineTest, RunsWhileTheWindowIsOpen) {
     temp.make("a");
     FlockSingleInstance window({{runtime_.string()}});
