@@ -91,10 +91,11 @@ TEST(XdgOpenFileManager, FailureToStartIsReported) {
 TEST(XdgOpenFileManager, AFileManagerThatEndsWithAFailureIsToldAndOneStillRunningCountsAsOpened) {
     TempFolder temp;
     const auto script = temp.path() / "stand-in";
-    std::ofstream(script) << "#!/bin/sh\ncase \"$1\" in\n"
-                             "*/fails*) exit 4 ;;\n"
-                             "*/stays) echo $$ >\"$1/pid\"; touch \"$1/pid.done\"; exec sleep 60 ;;\n"
-                             "esac\n";
+    std::ofstream(script)
+        << "#!/bin/sh\ncase \"$1\" in\n"
+           "*/fails*) exit 4 ;;\n"
+           "*/stays) echo $$ >\"$1/pid\"; touch \"$1/pid.done\"; exec sleep 60 ;;\n"
+           "esac\n";
     ::chmod(script.c_str(), 0755);
     const std::string stays = temp.make("stays").string();
     XdgOpenFileManager standIn(script.string());
