@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -61,14 +62,15 @@ ExitCode SetUpFileManagers(bool remove) {
 constexpr std::size_t kOutputBlock = 64 * 1024;
 
 // The folders made are only reported once the list has reached standard output: a list lost
-// on a full disk or a closed pipe is a failure for the script that reads it.
-ExitCode FlushOutput(ExitCode code) {
+// on a full disk or a closed pipe is a failure for the script that reads it. So is the help or
+// the version, which a script may read as well.
+ExitCode FlushOutput(ExitCode code, const char* what = "the list of folders") {
     std::cout.flush();
     if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout) {
         return code;
     }
     const int reason = errno;
-    std::cerr << "tarvoline: the list of folders could not be written to standard output\n"
+    std::cerr << "tarvoline: " << what << " could not be written to standard output\n"
               << std::strerror(reason) << '\n';
     return ExitCode::Failed;
 }
@@ -84,14 +86,19 @@ bool IsCommandLineStart(int argc, const char* const argv[]) {
 }
 
 int RunCommandLine(int argc, const char* const argv[]) {
+#ifdef SIGPIPE
+    // A reader that has gone away is a failed write like any other, told on standard error and
+    // in the exit status, not a silent end by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const CommandLine line = ParseCommandLine(Arguments(argc, argv));
     switch (line.kind) {
         case CommandLine::Kind::Help:
             std::cout << Usage();
-            return Code(ExitCode::Done);
+            return Code(FlushOutput(ExitCode::Done, "the help"));
         case CommandLine::Kind::Version:
             std::cout << "tarvoline " << TARVOLINE_VERSION << '\n';
-            return Code(ExitCode::Done);
+            return Code(FlushOutput(ExitCode::Done, "the version"));
         case CommandLine::Kind::Error:
             std::cerr << "tarvoline: " << line.error << '\n';
             return Code(ExitCode::Failed);

@@ -74,6 +74,7 @@ int RunWindow(int argc, char* argv[]) {
 
     FormWindow window(form);
     foreground.setWindow(window);
+    messageBoxes.setOwner(window);
     dialogs.setOwner(window);
     SessionEnd sessionEnd([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });
     EndAtExit endAtExit([&] { outsideCalls.run([&form] { form.raiseUnload(); }); });

@@ -42,6 +42,64 @@ constexpr std::array kOptions{
     OptionName{"-h", Option::Help, false},
 };
 
+// The options Qt documents for every application, which the window hands on to it: a session
+// manager restores the window with "-session", a user may pick "-platform" or "-style".
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr std::array kToolkitOptions{
+    ToolkitOption{"-platform", true},        ToolkitOption{"-platformpluginpath", true},
+    ToolkitOption{"-platformtheme", true},   ToolkitOption{"-plugin", true},
+    ToolkitOption{"-qwindowgeometry", true}, ToolkitOption{"-qwindowicon", true},
+    ToolkitOption{"-qwindowtitle", true},    ToolkitOption{"-reverse", false},
+    ToolkitOption{"-session", true},         ToolkitOption{"-display", true},
+    ToolkitOption{"-geometry", true},        ToolkitOption{"-style", true},
+    ToolkitOption{"-stylesheet", true},      ToolkitOption{"-widgetcount", false},
+};
+
+// Those Qt also takes as one word with "=" and the value.
+constexpr std::array<std::string_view, 3> kToolkitValueOptions{
+    "-style=", "-stylesheet=", "-qmljsdebugger="};
+
+const ToolkitOption* FindToolkitOption(std::string_view word) {
+    for (const ToolkitOption& option : kToolkitOptions) {
+        if (option.name == word) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+bool IsToolkitOptionWithValue(std::string_view word) {
+    for (std::string_view prefix : kToolkitValueOptions) {
+        if (word.starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where the leading options of the toolkit end: the first word that is none of them or their
+// values, or the size of args when all of them are. A value that is missing ends them at the
+// option that needs it.
+std::size_t ToolkitOptionsEnd(const std::vector<std::string>& args) {
+    std::size_t at = 0;
+    while (at < args.size()) {
+        const ToolkitOption* option = FindToolkitOption(args[at]);
+        if (option == nullptr && !IsToolkitOptionWithValue(args[at])) {
+            break;
+        }
+        const std::size_t next = at + (option != nullptr && option->takesValue ? 2 : 1);
+        if (next > args.size()) {
+            break;
+        }
+        at = next;
+    }
+    return at;
+}
+
 // What is wrong with the words; caught where the parse ends.
 struct UsageError {
     std::string message;
@@ -248,15 +306,27 @@ CommandLine::Kind ParseSetup(const std::vector<std::string>& args, bool& remove)
     return CommandLine::Kind::SetupFileManagers;
 }
 
+// The window takes the toolkit's options and nothing else: the first word that is not one, or
+// an option without its value, is the error.
+[[noreturn]] void ThrowAfterToolkitOptions(const std::vector<std::string>& args) {
+    const std::size_t end = ToolkitOptionsEnd(args);
+    if (end == args.size()) {
+        throw UsageError{"the options of the toolkit are the window's"};
+    }
+    const std::string& word = args[end];
+    if (FindToolkitOption(word) != nullptr) {
+        throw UsageError{Quoted(word) + " needs a value"};
+    }
+    if (word.starts_with('-')) {
+        throw UsageError{"unknown option " + Quoted(word)};
+    }
+    throw UsageError{"the window takes only Qt's own options, not " + Quoted(word)};
+}
+
 }  // namespace
 
 bool WantsCommandLine(const std::vector<std::string>& args) {
-    if (args.empty()) {
-        return false;
-    }
-    const std::string& first = args.front();
-    return IsHelp(first) || IsVersion(first) || !first.starts_with('-') ||
-           FindOption(first) != nullptr;
+    return ToolkitOptionsEnd(args) < args.size();
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -275,6 +345,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (FindOption(first) != nullptr) {
             throw UsageError{Quoted(first.substr(0, first.find('='))) +
                              " is an option of 'tarvoline create'"};
+        } else if (FindToolkitOption(first) != nullptr || IsToolkitOptionWithValue(first)) {
+            ThrowAfterToolkitOptions(args);
+        } else if (first.starts_with('-')) {
+            throw UsageError{"unknown option " + Quoted(first)};
         } else {
             throw UsageError{"unknown command " + Quoted(first)};
         }

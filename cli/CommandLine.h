@@ -18,10 +18,10 @@ struct CommandLine {
     std::string error;
 };
 
-// False when the words are for the window: none at all, or the toolkit's own options
-// ("-platform", "-session" from a session manager and the like), which the window takes as it
-// always has. A command word, a help option or an option of "create" is for the command line,
-// so that a script never waits on a window it did not ask for.
+// False when the words are for the window: none at all, or only the options Qt documents for
+// every application ("-platform", "-session" from a session manager and the like), with their
+// values. Anything else is for the command line, which answers a word it does not know with
+// its usage error, so that a script never waits on a window it did not ask for.
 bool WantsCommandLine(const std::vector<std::string>& args);
 
 // Reads the words after the program's name; the values are checked by the window's rules (one

@@ -1,6 +1,8 @@
 #include "engine/CreateCommand.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Failure.h"
 #include "base/HomeFolderPath.h"
@@ -58,6 +60,24 @@ void MakeInPathRows(const CreateRequest& request, const EngineServices& services
     }
 }
 
+// Starts a file manager on each folder, up to the first that cannot be started, then waits once
+// for those started: the first folder in order that could not be shown is given.
+std::optional<FailedOpening> OpenMadeFolders(const std::vector<std::string>& made,
+                                             FileManager& fileManager) {
+    std::optional<FailedOpening> unstarted;
+    for (const std::string& folder : made) {
+        try {
+            fileManager.open(folder);
+        } catch (const Failure& failure) {
+            unstarted = FailedOpening{folder, failure.reason()};
+            break;
+        }
+    }
+    // Those started before it come first.
+    std::optional<FailedOpening> ended = fileManager.confirmOpened();
+    return ended ? ended : unstarted;
+}
+
 }  // namespace
 
 CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineServices& services,
@@ -79,16 +99,13 @@ CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineService
             MakeInPathRows(request, services, outcome, handled);
         }
         if (request.openFolders) {
-            for (const std::string& folder : outcome.made) {
-                try {
-                    services.fileManager.open(folder);
-                } catch (const Failure& failure) {
-                    // The folder was made: the message names it, not the base folder last
-                    // handled, and the run ends as on its error path.
-                    services.messageBoxes.show(OpenFailedMessage(folder, failure.reason()));
-                    outcome.end = CreateEnd::Failed;
-                    return outcome;
-                }
+            if (const std::optional<FailedOpening> failed =
+                    OpenMadeFolders(outcome.made, services.fileManager)) {
+                // The folder was made: the message names it, not the base folder last
+                // handled, and the run ends as on its error path.
+                services.messageBoxes.show(OpenFailedMessage(failed->folder, failed->reason));
+                outcome.end = CreateEnd::Failed;
+                return outcome;
             }
         }
     } catch (const Failure& failure) {

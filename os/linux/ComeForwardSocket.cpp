@@ -1,7 +1,9 @@
 #include "os/linux/ComeForwardSocket.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -99,6 +101,18 @@ bool SendAll(int connection, const std::string& text) {
     return true;
 }
 
+// Made by a run as root in another user's runtime folder: the socket is that user's, like the
+// lock beside it, so that nothing of root's is left in the user's folder.
+void GiveToTheFolderOwner(const std::string& folder, const char* path) {
+    struct stat owner {};
+    struct stat made {};
+    if (::stat(folder.c_str(), &owner) != 0 || owner.st_uid == ::geteuid() ||
+        ::lstat(path, &made) != 0 || !S_ISSOCK(made.st_mode) || made.st_uid != ::geteuid()) {
+        return;
+    }
+    (void)!::fchownat(AT_FDCWD, path, owner.st_uid, owner.st_gid, AT_SYMLINK_NOFOLLOW);
+}
+
 }  // namespace
 
 ComeForwardSocket::~ComeForwardSocket() {
@@ -127,6 +141,7 @@ int ComeForwardSocket::descriptor() {
         ::close(listening);
         return -1;
     }
+    GiveToTheFolderOwner(folder_, address.sun_path);
     listening_ = listening;
     return listening_;
 }

@@ -13,6 +13,9 @@ class DesktopFileManager final : public FileManager {
   public:
     explicit DesktopFileManager(FileManager& fallback) : fallback_(fallback) {}
     void open(const std::string& folder) override;
+    // A folder shown over the bus is the file manager's from then on: only the fallback's
+    // starts are waited for.
+    std::optional<FailedOpening> confirmOpened() override { return fallback_.confirmOpened(); }
 
   private:
     FileManager& fallback_;

@@ -48,13 +48,73 @@ int OpenFolder(const LockFolder& folder) {
     return descriptor;
 }
 
+// The folder's own lock, held only while a lock file in it is replaced, so that two starts never
+// both replace it: the second finds the first one's file, which is its user's.
+bool LockFolderBriefly(int folder) {
+    for (int tries = 0; tries < 100; ++tries) {
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0) {
+            return true;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return false;
+        }
+        ::usleep(10000);
+    }
+    return false;
+}
+
+bool BelongsToAnotherUser(int folder) {
+    struct stat lock {};
+    return ::fstatat(folder, kLockName, &lock, AT_SYMLINK_NOFOLLOW) == 0 &&
+           lock.st_uid != ::geteuid();
+}
+
+// A lock file of another user (left by a run as root with this user's runtime folder) would
+// keep this user from ever agreeing on one: in a folder of the user's own it is made anew.
+void ReplaceAnotherUsersLock(int folder) {
+    if (!BelongsToAnotherUser(folder) || !LockFolderBriefly(folder)) {
+        return;
+    }
+    if (BelongsToAnotherUser(folder)) {
+        ::unlinkat(folder, kLockName, 0);
+    }
+    ::flock(folder, LOCK_UN);
+}
+
 int OpenLockFile(const LockFolder& folder) {
     const int parent = OpenFolder(folder);
     if (parent < 0) {
         return -1;
     }
-    const int descriptor =
-        ::openat(parent, kLockName, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    struct stat owner {};
+    if (::fstat(parent, &owner) != 0) {
+        ::close(parent);
+        return -1;
+    }
+    if (owner.st_uid == ::geteuid()) {
+        ReplaceAnotherUsersLock(parent);
+    }
+    int descriptor = -1;
+    // A file replaced between the two opens is looked for once more.
+    for (int tries = 0; tries < 3 && descriptor < 0; ++tries) {
+        descriptor =
+            ::openat(parent, kLockName, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (descriptor >= 0) {
+            // Made here by a run as root in another user's folder: the lock is that user's, as
+            // the settings file stays its owner's, so that the user's own starts can take it.
+            if (owner.st_uid != ::geteuid()) {
+                (void)!::fchown(descriptor, owner.st_uid, owner.st_gid);
+            }
+            break;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+        descriptor = ::openat(parent, kLockName, O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0 && errno != ENOENT) {
+            break;
+        }
+    }
     ::close(parent);
     return descriptor;
 }

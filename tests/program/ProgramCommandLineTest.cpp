@@ -63,7 +63,7 @@ class ProgramCommandLineTest : public ::testing::Test {
     // Runs the program; whatever it did, the settings file is as it was, and no other one
     // has appeared in the home folder.
     ChildResult run(const std::vector<std::string>& args,
-                    const std::vector<std::string>& moreEnv = {}) {
+                    const std::vector<std::string>& moreEnv = {}, int out = -1) {
         const bool hadIni = fs::exists(iniPath());
         const std::string before = hadIni ? ReadFileBytes(iniPath()) : std::string();
         std::vector<std::string> env{"PATH=/usr/bin:/bin", "HOME=" + home_.string(),
@@ -83,7 +83,7 @@ class ProgramCommandLineTest : public ::testing::Test {
             shell.insert(shell.end(), args.begin(), redirect);
             result = RunChild("/bin/sh", shell, env, scratch_);
         } else {
-            result = RunChild(program_, args, env, scratch_);
+            result = RunChild(program_, args, env, scratch_, out);
         }
         dayAfter_ = Today("%Y%m%d");
         EXPECT_EQ(fs::exists(iniPath()), hadIni);
@@ -248,6 +248,29 @@ TEST_F(ProgramCommandLineTest, AListThatCannotBeWrittenIsAFailure) {
     EXPECT_FALSE(fs::is_empty(at("a"))) << "the folder itself is made";
 }
 
+// A reader that has already gone: the folder is made, and what cannot reach the reader is a
+// failure told on standard error, never a silent end by SIGPIPE.
+TEST_F(ProgramCommandLineTest, AClosedPipeIsAFailureToldOnStandardError) {
+    temp.make("a");
+    struct Case {
+        std::vector<std::string> args;
+        const char* what;
+    };
+    for (const Case& c : {Case{{"create", at("a")}, "the list of folders"},
+                          Case{{"--help"}, "the help"}, Case{{"--version"}, "the version"}}) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ::close(ends[0]);
+        const ChildResult result = run(c.args, {}, ends[1]);
+        ::close(ends[1]);
+        EXPECT_EQ(result.exitCode, 2) << c.what;
+        EXPECT_EQ(result.err, std::string("tarvoline: ") + c.what +
+                                  " could not be written to standard output\n" +
+                                  std::strerror(EPIPE) + "\n");
+    }
+    EXPECT_FALSE(fs::is_empty(at("a"))) << "the folder itself is made";
+}
+
 TEST_F(ProgramCommandLineTest, AFailureEndsWithExitCode2) {
     // A file where the desktop folder must be.
     WriteFileBytes(home_ / "Desktop", "not a folder");
@@ -268,6 +291,21 @@ TEST_F(ProgramCommandLineTest, AWrongOptionIsOneLineAndExitCode2) {
               "tarvoline: --days takes a whole number of days from -999 to 999, not '1000' "
               "(see 'tarvoline --help')\n");
     EXPECT_TRUE(fs::is_empty(at("a")));
+}
+
+// An option that is none of Qt's is answered on the command line; the toolkit's own still go
+// to the window, which here says it has no display.
+TEST_F(ProgramCommandLineTest, AnUnknownOptionIsAUsageErrorAndQtsOwnStillStartTheWindow) {
+    for (const char* unknown : {"--bogus", "-V", "-"}) {
+        const ChildResult result = run({unknown});
+        EXPECT_EQ(result.exitCode, 2) << unknown;
+        EXPECT_THAT(result.out, IsEmpty());
+        EXPECT_EQ(result.err, std::string("tarvoline: unknown option '") + unknown +
+                                  "' (see 'tarvoline --help')\n");
+    }
+    const ChildResult window = run({"-session", "restored-1", "-platform", "xcb"});
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_THAT(window.err, StartsWith("Tarvoline needs a graphical session"));
 }
 
 TEST_F(ProgramCommandLineTest, RunsWhileTheWindowIsOpen) {

@@ -77,7 +77,13 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest& request) {
         throw EndRequested();
     }
     const ButtonSet set = ButtonsOf(request.buttons);
-    QMessageBox box(QApplication::activeWindow());
+    // Only a dialog of the program's own is modal while a box is asked for: the picker, whose
+    // handlers ask for the box.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) {
+        owner = owner_ != nullptr ? owner_ : QApplication::activeWindow();
+    }
+    QMessageBox box(owner);
     box.setWindowTitle(QStringLiteral("Tarvoline"));
     // A path in the text is shown as it is, never read as markup; a CR LF is one line break.
     box.setTextFormat(Qt::PlainText);

@@ -129,6 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCommandLineTest,
     ::testing::Values(
         Refused{{"crate"}, "unknown command 'crate'"},
+        Refused{{"--bogus"}, "unknown option '--bogus'"}, Refused{{"-V"}, "unknown option '-V'"},
+        Refused{{"-platform", "offscreen", "-V"}, "unknown option '-V'"},
+        Refused{{"-style=fusion", "-session"}, "'-session' needs a value"},
+        Refused{{"-reverse", "create"}, "the window takes only Qt's own options, not 'create'"},
         Refused{{"--dry-run", "create"}, "'--dry-run' is an option of 'tarvoline create'"},
         Refused{{"--days=3"}, "'--days' is an option of 'tarvoline create'"},
         Refused{{"create", "--bogus=1"}, "unknown option '--bogus'"},
@@ -183,7 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Dispatch{{"-session", "1234"}, false}, Dispatch{{"create"}, true},
                       Dispatch{{"crate"}, true}, Dispatch{{"--help"}, true}, Dispatch{{"-h"}, true},
                       Dispatch{{"--version"}, true}, Dispatch{{"--dry-run"}, true},
-                      Dispatch{{"--numbers=1-3"}, true}));
+                      Dispatch{{"--numbers=1-3"}, true},
+                      Dispatch{{"-session", "1234", "-platform", "xcb", "-reverse", "-style=fusion",
+                                "-qmljsdebugger=port:1234", "-stylesheet", "a.qss"},
+                               false},
+                      Dispatch{{"-session", "-V"}, false}, Dispatch{{"--bogus"}, true},
+                      Dispatch{{"-V"}, true}, Dispatch{{"-"}, true}, Dispatch{{"-session"}, true},
+                      Dispatch{{"--platform", "xcb"}, true},
+                      Dispatch{{"-platform", "xcb", "--bogus"}, true}));
 
 }  // namespace
 }  // namespace tarvoline::test

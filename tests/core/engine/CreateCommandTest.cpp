@@ -297,5 +297,52 @@ TEST_F(CreateCommandTest, AFolderThatCannotBeShownIsNamedWithTheReason) {
     EXPECT_EQ(finishingRuns, 0);
 }
 
+// A file manager that started and then ended with a failure, as xdg-open does with no file
+// manager installed: told once every folder is started, for the first folder in row order,
+// and the run ends there. A later folder that could not even be started comes after it.
+TEST_F(CreateCommandTest, AFileManagerThatFailsAfterItsStartIsToldForTheFirstFolder) {
+    for (const bool laterStartFails : {false, true}) {
+        for (const char* row : {"a", "b", "c"}) {
+            temp.make(row);
+            rows[static_cast<std::size_t>(*row - 'a')].text = base(row);
+        }
+        struct EndsInFailure final : FileManager {
+            explicit EndsInFailure(bool laterStartFails) : laterStartFails(laterStartFails) {}
+            void open(const std::string& folder) override {
+                if (laterStartFails && started.size() == 2) {
+                    throw Failure("xdg-open: No such file or directory");
+                }
+                started.push_back(folder);
+            }
+            std::optional<FailedOpening> confirmOpened() override {
+                ++waits;
+                return FailedOpening{started.at(1), "xdg-open ended with status 3"};
+            }
+            bool laterStartFails;
+            std::vector<std::string> started;
+            int waits = 0;
+        } endsInFailure(laterStartFails);
+        EngineServices services{fileSystem, clock, boxes, endsInFailure, desktop, home};
+        boxes.then(MessageAnswer::Ok)
+            .then(MessageAnswer::Ok)
+            .then(MessageAnswer::Ok)
+            .then(MessageAnswer::Ok);
+        finishingRuns = 0;
+
+        count(RunCreateCommand(request, services));
+
+        EXPECT_EQ(endsInFailure.started.size(), laterStartFails ? 2u : 3u);
+        EXPECT_EQ(endsInFailure.waits, 1);
+        EXPECT_EQ(boxes.texts().back(), "作成したフォルダを開けませんでした\r\n'" + base("b") +
+                                            "20040301'\r\nxdg-open ended with status 3");
+        EXPECT_EQ(boxes.shown().back().kind, MessageKind::OpenFailed);
+        EXPECT_EQ(last.end, CreateEnd::Failed);
+        EXPECT_EQ(finishingRuns, 0);
+        for (const char* row : {"a", "b", "c"}) {
+            std::filesystem::remove(base(row) + "20040301");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarvoline::test

@@ -72,6 +72,19 @@ TwoClaims ClaimTwiceAsNobody(const std::vector<LockFolder>& folders, const fs::p
     return {(code & 1) != 0, (code & 2) != 0};
 }
 
+bool ClaimAsNobody(const std::vector<LockFolder>& folders) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(3);
+        }
+        ::_exit(FlockSingleInstance(folders).claim() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
 struct PlantedFolder {
     const char* what;
     std::function<void(const fs::path& planted, const fs::path& decoy)> plant;
@@ -122,6 +135,36 @@ INSTANTIATE_TEST_SUITE_P(
                                       fs::create_directory_symlink(decoy, planted);
                                   }}),
     [](const testing::TestParamInfo<PlantedFolder>& info) { return std::to_string(info.index); });
+
+// A run as root with the runtime folder of nobody (as "sudo -E" gives it): the lock it makes is
+// nobody's, and nobody's start agrees on it while root's run holds it. A lock of root's that an
+// earlier run left there is replaced by nobody's next start.
+TEST(FlockSingleInstance, ARunAsRootInAnotherUsersFolderLeavesThatUserTheLock) {
+    ASSERT_EQ(::geteuid(), 0u) << "the test runs as root and as nobody";
+    TempFolder temp;
+    ::chmod(temp.path().c_str(), 0711);
+    const fs::path runtime = temp.make("runtime");
+    ASSERT_EQ(::chown(runtime.c_str(), 65534, 65534), 0);
+    ::chmod(runtime.c_str(), 0700);
+    const fs::path lock = runtime / "tarvoline.lock";
+    const std::vector<LockFolder> folders{{runtime.string()}};
+    const auto ownerOfLock = [&lock] {
+        struct stat status {};
+        return ::lstat(lock.c_str(), &status) == 0 ? status.st_uid : ~0u;
+    };
+    {
+        FlockSingleInstance root(folders);
+        ASSERT_TRUE(root.claim());
+        EXPECT_EQ(ownerOfLock(), 65534u);
+        EXPECT_FALSE(ClaimAsNobody(folders)) << "nobody's start ran beside root's run";
+    }
+    fs::remove(lock);
+    std::ofstream{lock};
+    ::chmod(lock.c_str(), 0600);
+    ASSERT_EQ(ownerOfLock(), 0u);
+    EXPECT_TRUE(ClaimTwiceAsNobody(folders, runtime).firstGrantedSecondRefused);
+    EXPECT_EQ(ownerOfLock(), 65534u);
+}
 
 // A missing fallback folder is made for the user alone.
 TEST(FlockSingleInstance, MakesAMissingPrivateFolder) {

@@ -220,6 +220,80 @@ class MessageBoxesTest : public QObject {
                                 .arg(box.width())));
     }
 
+    // The focus is nowhere for a moment once a box has closed, as under a window manager that
+    // gives it back late: the next box is still the asking window's, placed over it, and a
+    // dialog's box is the dialog's.
+    void aBoxThatFollowsABoxIsOwnedByTheWindowThatAsked() {
+        QWidget window;
+        window.setGeometry(40, 60, 500, 400);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QtMessageBoxes boxes;
+        boxes.setOwner(window);
+        QtModalDialogs dialogs;
+        dialogs.setOwner(window);
+
+        struct Owned {
+            QWidget* parent = nullptr;
+            QWindow* transientParent = nullptr;
+            Qt::WindowFlags flags;
+            QPoint centre;
+        };
+        const auto answerAndLook = [](Owned& owned) {
+            QTimer::singleShot(0, [&owned] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box != nullptr);
+                owned = {box->parentWidget(), box->windowHandle()->transientParent(),
+                         box->windowFlags(), box->geometry().center()};
+                box->defaultButton()->click();
+            });
+        };
+        const auto leaveNoActiveWindow = [] {
+            QApplication::setActiveWindow(nullptr);
+            QCOMPARE(QApplication::activeWindow(), nullptr);
+        };
+        Owned first;
+        Owned second;
+        answerAndLook(first);
+        boxes.show({MessageKind::Confirmation, "作成しますか？", MessageButtons::OkCancel});
+        leaveNoActiveWindow();
+        answerAndLook(second);
+        boxes.show({MessageKind::AlreadyThere, "'/tmp/20040301' は既に存在します"});
+
+        for (const Owned* owned : {&first, &second}) {
+            QCOMPARE(owned->parent, &window);
+            QCOMPARE(owned->transientParent, window.windowHandle());
+            QCOMPARE(owned->flags & Qt::WindowType_Mask, Qt::Dialog);
+            QVERIFY(
+                !(owned->flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QVERIFY2(
+                (owned->centre - window.geometry().center()).manhattanLength() < 40,
+                qPrintable(QStringLiteral("%1,%2").arg(owned->centre.x()).arg(owned->centre.y())));
+        }
+
+        ClosingDialog picker;
+        Owned inPicker;
+        QWidget* pickerWindow = nullptr;
+        picker.cmdOpen.onClick = [&] {
+            pickerWindow = QApplication::activeModalWidget();
+            answerAndLook(first);
+            boxes.show({MessageKind::InvalidAddress, "指定アドレスが無効です"});
+            leaveNoActiveWindow();
+            answerAndLook(inPicker);
+            boxes.show({MessageKind::InvalidAddress, "指定アドレスが無効です"});
+            picker.close();
+        };
+        QTimer::singleShot(0, [] {
+            QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton*>("cmdOpen"),
+                              Qt::LeftButton);
+        });
+        dialogs.showModal(picker);
+        QVERIFY(pickerWindow != nullptr);
+        QCOMPARE(first.parent, pickerWindow);
+        QCOMPARE(inPicker.parent, pickerWindow);
+    }
+
     void aModalDialogReturnsOnceItClosed() {
         QWidget owner;
         owner.show();
