@@ -144,11 +144,12 @@ TEST(Win32TextFileStore, ACrashAtAnyStepLeavesTheOldFileAndTheNextSaveWorks) {
 
 TEST(Win32TextFileStore, TemporaryFilesOfKilledSavesAreDeletedByTheNextSaveAndNothingElse) {
     SaveRun run;
-    const std::vector<std::string> stale = {".Tarvoline.ini.0123456789abcdef.tmp",
-                                            "Tarvoline.ini.4242-1.tmp"};
+    const std::vector<std::string> stale = {".Tarvoline.ini.0123456789abcdef.tmp"};
     const std::vector<std::string> kept = {
         ".Tarvoline.ini.0123456789abcded.tmp",  // open: its save is still writing
         ".Tarvoline.ini.12345.tmp",
+        "Tarvoline.ini.4242-1.tmp",  // the shape of a name older saves made, or a user's own
+        "Tarvoline.ini.2024-12.tmp",
         "Tarvoline.ini.bak",
         ".Other.ini.0123456789abcdef.tmp",
     };
