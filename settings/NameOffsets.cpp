@@ -3,7 +3,7 @@
 namespace tarvoline {
 
 void NameOffsets::add(std::uint32_t nameHash, std::size_t offset) {
-    entries_.push_back({nameHash, offset});
+    entries_.push_back({nameHash, static_cast<std::uint32_t>(offset)});
 }
 
 void NameOffsets::seal() {

@@ -10,7 +10,8 @@ namespace tarvoline {
 // Places in a text by the hash of the name found there. Looking a hash up meets its places in
 // the order they were added, so the first of several equal names is met first. The places are
 // kept sorted by hash and then by offset, so any number of equal names costs one sort to index
-// and one binary search to look up, and the index is no larger than its places.
+// and one binary search to look up, and the index is no larger than its places. Offsets are those
+// of a settings text, far below 4 GiB (the store reads no file above 16 MiB).
 class NameOffsets final {
   public:
     // Places are added in the text's order; a look-up sees those added before the last seal.
@@ -34,7 +35,7 @@ class NameOffsets final {
   private:
     struct Entry {
         std::uint32_t nameHash;
-        std::size_t offset;
+        std::uint32_t offset;
     };
 
     std::vector<Entry> entries_;

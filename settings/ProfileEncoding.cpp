@@ -127,10 +127,10 @@ DecodedProfile DecodeProfile(std::string bytes) {
     return {ProfileEncoding::SystemCodePage, std::move(bytes), {}};
 }
 
-std::string EncodeProfile(std::string_view text, ProfileEncoding encoding, std::string_view tail) {
+std::string EncodeProfile(std::string text, ProfileEncoding encoding, std::string_view tail) {
     switch (encoding) {
         case ProfileEncoding::Utf8:
-            return std::string(kUtf8Mark) + std::string(text);
+            return text.insert(0, kUtf8Mark);
         case ProfileEncoding::Utf16LittleEndian:
             return ToUtf16(text, false, tail);
         case ProfileEncoding::Utf16BigEndian:
@@ -138,7 +138,7 @@ std::string EncodeProfile(std::string_view text, ProfileEncoding encoding, std::
         case ProfileEncoding::SystemCodePage:
             break;
     }
-    return std::string(text);
+    return text;
 }
 
 }  // namespace tarvoline

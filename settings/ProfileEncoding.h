@@ -22,7 +22,7 @@ struct DecodedProfile {
 };
 
 DecodedProfile DecodeProfile(std::string bytes);
-std::string EncodeProfile(std::string_view text, ProfileEncoding encoding,
-                          std::string_view tail = {});
+// Takes the text by value: a file in the system's code page is the text itself, not a copy.
+std::string EncodeProfile(std::string text, ProfileEncoding encoding, std::string_view tail = {});
 
 }  // namespace tarvoline

@@ -188,6 +188,20 @@ TEST(Win32TextFileStore, AReadOnlyFileIsNeverReplaced) {
     ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+TEST(Win32TextFileStore, ASaveThatWouldPassTheSizeLimitIsNotMade) {
+    TempFolder folder;
+    Win32FileCalls calls;
+    Win32TextFileStore store(calls);
+    const std::string path = folder.base() + "Tarvoline.ini";
+    WriteFileBytes(path, kOld);
+
+    EXPECT_THROW(store.replace(path, std::string(TextFileStore::kLargestFile + 1, ';')), Failure);
+    store.replace(path, std::string(TextFileStore::kLargestFile, ';'));
+
+    EXPECT_EQ(store.read(path)->size(), TextFileStore::kLargestFile) << "the largest it reads";
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"Tarvoline.ini"});
+}
+
 TEST(Win32TextFileStore, ANewFileAndAPathOutsideTheAnsiCodePage) {
     TempFolder folder;
     Win32FileCalls calls;
