@@ -21,24 +21,18 @@ class NameOffsets final {
     // Calls onPlace(offset) for each place of the hash, in order, until it returns true.
     template <typename Visit>
     void visit(std::uint32_t nameHash, Visit onPlace) const {
-        auto entry = std::lower_bound(
-            entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(sealed_), nameHash,
-            [](const Entry& e, std::uint32_t hash) { return e.nameHash < hash; });
         const auto end = entries_.begin() + static_cast<std::ptrdiff_t>(sealed_);
-        for (; entry != end && entry->nameHash == nameHash; ++entry) {
-            if (onPlace(entry->offset)) {
+        for (auto entry = std::lower_bound(entries_.begin(), end, std::uint64_t{nameHash} << 32);
+             entry != end && *entry >> 32 == nameHash; ++entry) {
+            if (onPlace(static_cast<std::size_t>(*entry & 0xFFFFFFFFu))) {
                 return;
             }
         }
     }
 
   private:
-    struct Entry {
-        std::uint32_t nameHash;
-        std::uint32_t offset;
-    };
-
-    std::vector<Entry> entries_;
+    // The name's hash in the high half, the offset in the low half.
+    std::vector<std::uint64_t> entries_;
     std::size_t sealed_ = 0;
 };
 
