@@ -18,10 +18,6 @@ bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::string TemporaryName(std::string_view name, std::random_device& random) {
@@ -41,13 +37,6 @@ bool IsTemporaryOf(std::string_view entry, std::string_view name) {
         entry[name.size() + 1] == '.') {
         const std::string_view random = entry.substr(name.size() + 2);
         return random.size() == kRandomDigits && AllOf(random, IsHexDigit);
-    }
-    if (entry.size() > name.size() + 1 && entry.substr(0, name.size()) == name &&
-        entry[name.size()] == '.') {
-        const std::string_view numbers = entry.substr(name.size() + 1);
-        const auto dash = numbers.find('-');
-        return dash != std::string_view::npos && AllOf(numbers.substr(0, dash), IsDigit) &&
-               AllOf(numbers.substr(dash + 1), IsDigit);
     }
     return false;
 }

@@ -11,7 +11,8 @@ namespace tarvoline {
 // left without touching anything else.
 std::string TemporaryName(std::string_view name, std::random_device& random);
 
-// True for a name TemporaryName makes for name, and for the earlier "<name>.<process>-<n>.tmp".
+// True for a name TemporaryName makes for name, and for nothing else: a name that only looks like
+// a temporary file may be a user's own or another program's.
 bool IsTemporaryOf(std::string_view entry, std::string_view name);
 
 }  // namespace tarvoline

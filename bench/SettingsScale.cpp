@@ -2,7 +2,8 @@
 // outside, against a bare read and replace of the same bytes:
 //
 //     settings_scale make FILE blank MIB        the fixture: the program's own keys, then blank
-//     settings_scale make FILE sections COUNT   lines up to MIB, or COUNT one-key sections
+//     settings_scale make FILE sections COUNT   lines up to MIB, or COUNT one-key sections, or
+//     settings_scale make FILE equal COUNT      COUNT more "date_format" keys in [option]
 //     settings_scale load-save FILE             LoadSettings and SaveSettings, as the program
 //     settings_scale bare FILE                  read whole, write a new file, flush, rename
 //
@@ -46,10 +47,16 @@ int Make(const std::string& file, const std::string& kind, std::size_t amount) {
         while (contents.size() + 2 <= amount * 1024 * 1024) {
             contents += "\r\n";
         }
-    } else {
+    } else if (kind == "sections") {
         for (std::size_t i = 0; i < amount; ++i) {
             contents += "[foreign" + std::to_string(i) + "]\r\nkey=value\r\n";
         }
+    } else {
+        std::string repeated = "[option]\r\n";
+        for (std::size_t i = 0; i < amount; ++i) {
+            repeated += "date_format=2\r\n";
+        }
+        contents = repeated + contents;
     }
     std::ofstream out(file, std::ios::binary);
     out << contents;
@@ -100,7 +107,8 @@ int main(int argc, char** argv) {
     using namespace tarvoline::bench;
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "make" && argc == 5 &&
-        (std::string_view(argv[3]) == "blank" || std::string_view(argv[3]) == "sections")) {
+        (std::string_view(argv[3]) == "blank" || std::string_view(argv[3]) == "sections" ||
+         std::string_view(argv[3]) == "equal")) {
         return Make(argv[2], argv[3], std::strtoul(argv[4], nullptr, 10));
     }
     if (mode == "load-save" && argc == 3) {
@@ -110,8 +118,8 @@ int main(int argc, char** argv) {
         return Bare(argv[2]);
     }
     std::fputs(
-        "usage: settings_scale make FILE blank MIB | make FILE sections COUNT | load-save FILE | "
-        "bare FILE\n",
+        "usage: settings_scale make FILE blank MIB | make FILE sections COUNT | "
+        "make FILE equal COUNT | load-save FILE | bare FILE\n",
         stderr);
     return 2;
 }

@@ -193,8 +193,9 @@ measured "$bin/drives_at_scale" --runs "$runs" "$scratch/mounts"
 
 echo "Settings at scale ..."
 # One start's load and one end's save, as whole processes, against reading the same bytes and
-# replacing the file with them: a file of 100,000 one-key sections that other tools added, and
-# one of 10 MiB of blank lines, for time and peak memory.
+# replacing the file with them: a file of 100,000 one-key sections that other tools added, one
+# of 10 MiB of blank lines, for time and peak memory, and one whose [option] starts with
+# 1,000,000 equal keys (14 MiB), which must cost no more than its size.
 "$bin/settings_scale" make "$scratch/sections.ini" sections 100000
 paired -- --figure "settings, 100,000 sections" --time-goal 3.00 \
     -- "$bin/settings_scale" load-save "$scratch/sections.ini" \
@@ -203,7 +204,12 @@ paired -- --figure "settings, 100,000 sections" --time-goal 3.00 \
 paired -- --figure "settings, 10 MiB" --time-goal 3.00 --rss-goal 4.00 \
     -- "$bin/settings_scale" load-save "$scratch/blank.ini" \
     -- "$bin/settings_scale" bare "$scratch/blank.ini"
-rm -f "$scratch/sections.ini" "$scratch/blank.ini"
+equal="$scratch/equal.ini"
+"$bin/settings_scale" make "$equal" equal 1000000
+paired -- --figure "settings, 1,000,000 equal keys" --time-goal 3.00 \
+    -- "$bin/settings_scale" load-save "$equal" \
+    -- "$bin/settings_scale" bare "$equal"
+rm -f "$scratch/sections.ini" "$scratch/blank.ini" "$equal"
 
 echo "Core benchmarks ..."
 "$bin/core_benchmarks" --benchmark_repetitions=11 --benchmark_out="$scratch/core.csv" \

@@ -21,8 +21,9 @@ class TextFileStore {
     virtual std::optional<std::string> read(const std::string& path) = 0;
     // Puts contents in place of the file at path, or creates it, in one atomic step: afterwards
     // the file is either the old one or the new one, byte for byte, even after a crash or a full
-    // disk. Throws Failure when it could not be done, or when the old file is one the user may not
-    // write (made read-only to keep it as it is); the old file is then untouched.
+    // disk. Throws Failure when it could not be done, when contents are larger than kLargestFile
+    // (a file the next read would refuse), or when the old file is one the user may not write
+    // (made read-only to keep it as it is); the old file is then untouched.
     virtual void replace(const std::string& path, std::string_view contents) = 0;
 };
 

@@ -72,6 +72,7 @@ PrivateProfile::CachedFile& PrivateProfile::cached(const std::string& path) {
         if (auto contents = store_.read(path)) {
             DecodedProfile decoded = DecodeProfile(std::move(*contents));
             file.encoding = decoded.encoding;
+            file.tail = std::move(decoded.tail);
             file.document = ProfileDocument(std::move(decoded.text));
         }
     } catch (const Failure&) {
@@ -160,7 +161,7 @@ bool PrivateProfile::flush(const char* path) {
         return false;
     }
     try {
-        store_.replace(path, EncodeProfile(file.document.text(), file.encoding));
+        store_.replace(path, EncodeProfile(file.document.text(), file.encoding, file.tail));
     } catch (const Failure&) {
         return false;
     }

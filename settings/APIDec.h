@@ -75,6 +75,7 @@ class PrivateProfile final {
 
         ProfileDocument document;
         ProfileEncoding encoding = ProfileEncoding::SystemCodePage;
+        std::string tail;  // written after the text, as DecodeProfile found it
         bool readable = true;
         bool written = false;
     };

@@ -10,31 +10,100 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kLittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kBigEndianMark = "\xFE\xFF";
 
-std::string FromUtf16(std::string_view bytes, bool bigEndian) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2 + 1);
-    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        const auto first = static_cast<unsigned char>(bytes[at]);
-        const auto second = static_cast<unsigned char>(bytes[at + 1]);
-        units += static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-    }
-    // Half a code unit at the end is no character.
-    if (bytes.size() % 2 != 0) {
-        units += u'\uFFFD';
-    }
-    return Utf16ToUtf8(units);
+bool IsHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-std::string ToUtf16(std::string_view text, bool bigEndian) {
-    const std::u16string units = Utf8ToUtf16(text);
-    std::string bytes(bigEndian ? kBigEndianMark : kLittleEndianMark);
-    bytes.reserve(2 + units.size() * 2);
-    for (const char16_t unit : units) {
-        const auto high = static_cast<char>(unit >> 8);
-        const auto low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
+bool IsLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+char32_t UnitAt(std::string_view bytes, std::size_t at, bool bigEndian) {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    return bigEndian ? (first << 8) | second : (second << 8) | first;
+}
+
+void AppendUtf8(char32_t code, std::string& out) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+DecodedProfile FromUtf16(std::string_view bytes, ProfileEncoding encoding) {
+    const bool bigEndian = encoding == ProfileEncoding::Utf16BigEndian;
+    DecodedProfile decoded{encoding, {}, {}};
+    decoded.text.reserve(bytes.size() / 2 + bytes.size() / 8);
+    const std::size_t whole = bytes.size() - bytes.size() % 2;
+    for (std::size_t at = 0; at < whole; at += 2) {
+        char32_t code = UnitAt(bytes, at, bigEndian);
+        if (IsHighSurrogate(code) && at + 3 < whole) {
+            const char32_t next = UnitAt(bytes, at + 2, bigEndian);
+            if (IsLowSurrogate(next)) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (next - 0xDC00);
+                at += 2;
+            }
+        }
+        AppendUtf8(code, decoded.text);
+    }
+    decoded.tail = std::string(bytes.substr(whole));
+    return decoded;
+}
+
+void AppendUnit(char16_t unit, bool bigEndian, std::string& out) {
+    const auto high = static_cast<char>(unit >> 8);
+    const auto low = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+}
+
+// The three-byte form of a lone surrogate at text[at], or 0 when none starts there.
+char16_t LoneSurrogateAt(std::string_view text, std::size_t at) {
+    if (at + 2 >= text.size() || static_cast<unsigned char>(text[at]) != 0xED) {
+        return 0;
+    }
+    const auto second = static_cast<unsigned char>(text[at + 1]);
+    const auto third = static_cast<unsigned char>(text[at + 2]);
+    if (second < 0xA0 || second > 0xBF || (third & 0xC0) != 0x80) {
+        return 0;
+    }
+    return static_cast<char16_t>(0xD000 | ((second & 0x3F) << 6) | (third & 0x3F));
+}
+
+void AppendUtf16(std::string_view text, bool bigEndian, std::string& out) {
+    for (const char16_t unit : Utf8ToUtf16(text)) {
+        AppendUnit(unit, bigEndian, out);
+    }
+}
+
+std::string ToUtf16(std::string_view text, bool bigEndian, std::string_view tail) {
+    std::string bytes(bigEndian ? kBigEndianMark : kLittleEndianMark);
+    bytes.reserve(2 + text.size() * 2 + tail.size());
+    // The text between lone surrogates is well formed, and 0xED only ever leads a sequence.
+    std::size_t runStart = 0;
+    for (std::size_t at = text.find('\xED'); at != std::string_view::npos;
+         at = text.find('\xED', at + 1)) {
+        if (const char16_t unit = LoneSurrogateAt(text, at)) {
+            AppendUtf16(text.substr(runStart, at - runStart), bigEndian, bytes);
+            AppendUnit(unit, bigEndian, bytes);
+            runStart = at + 3;
+            at += 2;
+        }
+    }
+    AppendUtf16(text.substr(runStart), bigEndian, bytes);
+    bytes += tail;
     return bytes;
 }
 
@@ -47,31 +116,29 @@ bool StartsWith(std::string_view text, std::string_view start) {
 DecodedProfile DecodeProfile(std::string bytes) {
     if (StartsWith(bytes, kUtf8Mark)) {
         bytes.erase(0, kUtf8Mark.size());
-        return {ProfileEncoding::Utf8, std::move(bytes)};
+        return {ProfileEncoding::Utf8, std::move(bytes), {}};
     }
     if (StartsWith(bytes, kLittleEndianMark)) {
-        return {ProfileEncoding::Utf16LittleEndian,
-                FromUtf16(std::string_view(bytes).substr(2), false)};
+        return FromUtf16(std::string_view(bytes).substr(2), ProfileEncoding::Utf16LittleEndian);
     }
     if (StartsWith(bytes, kBigEndianMark)) {
-        return {ProfileEncoding::Utf16BigEndian,
-                FromUtf16(std::string_view(bytes).substr(2), true)};
+        return FromUtf16(std::string_view(bytes).substr(2), ProfileEncoding::Utf16BigEndian);
     }
-    return {ProfileEncoding::SystemCodePage, std::move(bytes)};
+    return {ProfileEncoding::SystemCodePage, std::move(bytes), {}};
 }
 
-std::string EncodeProfile(std::string_view text, ProfileEncoding encoding) {
+std::string EncodeProfile(std::string text, ProfileEncoding encoding, std::string_view tail) {
     switch (encoding) {
         case ProfileEncoding::Utf8:
-            return std::string(kUtf8Mark) + std::string(text);
+            return text.insert(0, kUtf8Mark);
         case ProfileEncoding::Utf16LittleEndian:
-            return ToUtf16(text, false);
+            return ToUtf16(text, false, tail);
         case ProfileEncoding::Utf16BigEndian:
-            return ToUtf16(text, true);
+            return ToUtf16(text, true, tail);
         case ProfileEncoding::SystemCodePage:
             break;
     }
-    return std::string(text);
+    return text;
 }
 
 }  // namespace tarvoline

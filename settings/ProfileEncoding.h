@@ -10,13 +10,19 @@ namespace tarvoline {
 // written back in the same form, mark included.
 enum class ProfileEncoding { SystemCodePage, Utf8, Utf16LittleEndian, Utf16BigEndian };
 
+// A UTF-16 file comes back byte for byte when its text is encoded again with its own tail: a
+// code unit that is half of no pair (a lone surrogate) stays in the text in UTF-8's three-byte
+// form for its value, which no valid UTF-8 holds, and half a code unit at the end of the file
+// stays as the tail, written after the text.
 struct DecodedProfile {
     ProfileEncoding encoding;
     // Without the mark; UTF-8 for the Unicode forms.
     std::string text;
+    std::string tail;
 };
 
 DecodedProfile DecodeProfile(std::string bytes);
-std::string EncodeProfile(std::string_view text, ProfileEncoding encoding);
+// Takes the text by value: a file in the system's code page is the text itself, not a copy.
+std::string EncodeProfile(std::string text, ProfileEncoding encoding, std::string_view tail = {});
 
 }  // namespace tarvoline

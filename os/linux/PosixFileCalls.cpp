@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace tarvoline {
@@ -50,6 +51,15 @@ int PosixFileCalls::flock(int fd, int operation) {
 
 int PosixFileCalls::ftruncate(int fd, off_t length) {
     return ::ftruncate(fd, length);
+}
+
+int PosixFileCalls::allocate(int fd, off_t offset, off_t length) {
+    const int error = ::posix_fallocate(fd, offset, length);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return 0;
 }
 
 int PosixFileCalls::fsync(int fd) {

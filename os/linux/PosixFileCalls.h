@@ -26,6 +26,8 @@ class PosixFileCalls {
     virtual int fchmod(int fd, mode_t mode);
     virtual int flock(int fd, int operation);
     virtual int ftruncate(int fd, off_t length);
+    // posix_fallocate, but failing as the other calls do: -1 with the error in errno.
+    virtual int allocate(int fd, off_t offset, off_t length);
     virtual int fsync(int fd);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);

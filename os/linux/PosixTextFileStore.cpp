@@ -158,8 +158,11 @@ PosixTextFileStore::Target PosixTextFileStore::finalTarget(const std::string& pa
     }
 }
 
-void PosixTextFileStore::removeStaleTemporaries(const std::string& folder,
+void PosixTextFileStore::removeStaleTemporaries(const Target& target, const std::string& folder,
                                                 const std::string& name) {
+    // A save makes its file as the effective user and then gives it the old file's owner.
+    const uid_t self = ::geteuid();
+    const uid_t owner = target.status ? target.status->st_uid : self;
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(
         ::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
     if (!listing) {
@@ -179,6 +182,7 @@ void PosixTextFileStore::removeStaleTemporaries(const std::string& folder,
         struct stat status {};
         // A save that is still writing holds its lock; a new file may not be locked yet.
         if (calls_.fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+            (status.st_uid == self || status.st_uid == owner) &&
             now - status.st_mtime > kStaleSeconds && calls_.flock(fd, LOCK_EX | LOCK_NB) == 0) {
             calls_.unlink(stale.c_str());
         }
@@ -226,8 +230,20 @@ void PosixTextFileStore::rewriteInPlace(const Target& target, std::string_view c
     if (status.st_dev != target.status->st_dev || status.st_ino != target.status->st_ino) {
         throw Failure(target.path, "replaced by another file during the save");
     }
+    // The room the longer file needs is taken before the first byte is written, so that a full
+    // disk stops the save while the old file is still whole rather than halfway through it.
+    const auto oldSize = status.st_size;
+    const auto newSize = static_cast<off_t>(contents.size());
+    if (newSize > oldSize && calls_.allocate(fd, oldSize, newSize - oldSize) != 0) {
+        const int error = errno;
+        // A failed reservation may have grown the file by part of the room; the old bytes stand.
+        if (calls_.fstat(fd, &status) == 0 && status.st_size != oldSize) {
+            calls_.ftruncate(fd, oldSize);
+        }
+        Fail(target.path, error);
+    }
     writeAll(fd, target.path, contents);
-    if (calls_.ftruncate(fd, static_cast<off_t>(contents.size())) != 0) {
+    if (calls_.ftruncate(fd, newSize) != 0) {
         Fail(target.path, errno);
     }
     if (calls_.fsync(fd) != 0) {
@@ -237,6 +253,10 @@ void PosixTextFileStore::rewriteInPlace(const Target& target, std::string_view c
 }
 
 void PosixTextFileStore::replace(const std::string& path, std::string_view contents) {
+    // The next start would not read it: the old file is worth more than one it would refuse.
+    if (contents.size() > kLargestFile) {
+        Fail(path, EFBIG);
+    }
     const Target target = finalTarget(path);
     if (target.status) {
         if (!S_ISREG(target.status->st_mode)) {
@@ -253,7 +273,7 @@ void PosixTextFileStore::replace(const std::string& path, std::string_view conte
     }
     const std::string folder = FolderOf(target.path);
     const std::string name = target.path.substr(folder.size());
-    removeStaleTemporaries(folder, name);
+    removeStaleTemporaries(target, folder, name);
 
     std::string temporaryPath;
     const int fd = openTemporary(folder, name, temporaryPath);

@@ -24,8 +24,9 @@ namespace tarvoline {
 // place and synced: the one case where a crash during the save can leave a mixed file.
 //
 // Temporary files are named ".<name>.<16 hex digits>.tmp" and locked while they are written; a
-// later save removes those of a killed save (unlocked and older than a minute), and those of the
-// earlier "<name>.<process>-<n>.tmp" pattern, from the folder.
+// later save removes those of a killed save from the folder it writes in, and nothing else: only
+// that exact name, only a regular file owned by the saving user or by the saved file's owner,
+// unlocked and older than a minute.
 class PosixTextFileStore final : public TextFileStore {
   public:
     explicit PosixTextFileStore(PosixFileCalls& calls) : calls_(calls) {}
@@ -41,7 +42,8 @@ class PosixTextFileStore final : public TextFileStore {
 
     std::string readAll(int fd, const std::string& path, std::size_t expected);
     Target finalTarget(const std::string& path);
-    void removeStaleTemporaries(const std::string& folder, const std::string& name);
+    void removeStaleTemporaries(const Target& target, const std::string& folder,
+                                const std::string& name);
     int openTemporary(const std::string& folder, const std::string& name,
                       std::string& temporaryPath);
     void writeAll(int fd, const std::string& path, std::string_view contents);

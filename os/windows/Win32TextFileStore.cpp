@@ -158,6 +158,10 @@ void Win32TextFileStore::writeAll(HANDLE file, const std::wstring& temporaryPath
 
 void Win32TextFileStore::replace(const std::string& path, std::string_view contents) {
     const std::wstring wide = ToWide(path);
+    // The next start would not read it: the old file is worth more than one it would refuse.
+    if (contents.size() > kLargestFile) {
+        Fail(wide, ERROR_FILE_TOO_LARGE);
+    }
     const std::size_t folderLength = wide.find_last_of(L"\\/") + 1;
     const std::wstring folder = wide.substr(0, folderLength);
     const std::string name = FromWide(wide.substr(folderLength));

@@ -12,8 +12,7 @@ namespace tarvoline {
 // replaced. Only a disk file of at most kLargestFile bytes is read.
 //
 // Temporary files are named ".<name>.<16 hex digits>.tmp" and held open without sharing while they
-// are written; a later save deletes those that killed saves left, and those of the earlier
-// "<name>.<process>-<n>.tmp" pattern.
+// are written; a later save deletes those that killed saves left, and no other name.
 class Win32TextFileStore final : public TextFileStore {
   public:
     explicit Win32TextFileStore(Win32FileCalls& calls) : calls_(calls) {}

@@ -64,6 +64,10 @@ int FailingFileCalls::ftruncate(int fd, off_t length) {
     return step("ftruncate") ? -1 : PosixFileCalls::ftruncate(fd, length);
 }
 
+int FailingFileCalls::allocate(int fd, off_t offset, off_t length) {
+    return step("allocate") ? -1 : PosixFileCalls::allocate(fd, offset, length);
+}
+
 int FailingFileCalls::fsync(int fd) {
     return step("fsync") ? -1 : PosixFileCalls::fsync(fd);
 }

@@ -28,6 +28,7 @@ class FailingFileCalls final : public PosixFileCalls {
     int fchmod(int fd, mode_t mode) override;
     int flock(int fd, int operation) override;
     int ftruncate(int fd, off_t length) override;
+    int allocate(int fd, off_t offset, off_t length) override;
     int fsync(int fd) override;
     int close(int fd) override;
     int rename(const char* from, const char* to) override;

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -52,6 +56,45 @@ struct stat Status(const std::string& path) {
     struct stat status {};
     EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
     return status;
+}
+
+// Runs body in a forked child with a tmpfs of sizeKiB mounted on folder, in a mount namespace of
+// its own so that nothing outside the child sees it; gives body's result, or -1 when the disk
+// could not be made or the child did not end by itself. body must not use gtest assertions.
+int OnASmallDisk(const std::filesystem::path& folder, int sizeKiB,
+                 const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        const std::string options = "size=" + std::to_string(sizeKiB) + "k,mode=0755";
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tarvoline-test", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+            std::_Exit(255);
+        }
+        std::_Exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// Fills the disk that holds path and then gives back bytes of it.
+bool FillLeaving(const std::string& path, off_t bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::string block(4096, 'x');
+    off_t size = 0;
+    while (fd >= 0 &&
+           ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
+        size += static_cast<off_t>(block.size());
+    }
+    const bool left = fd >= 0 && size >= bytes && ::ftruncate(fd, size - bytes) == 0;
+    ::close(fd);
+    return left;
 }
 
 class HostileSettingsFile : public ::testing::Test {
@@ -111,6 +154,54 @@ TEST_F(HostileSettingsFile, AFileAboveTheSizeLimitIsUnreadableAndNeverReplaced) 
         EXPECT_EQ(std::filesystem::file_size(path),
                   withinLimit ? size - kOld.size() + kNew.size() : size);
     }
+}
+
+TEST(HostileSettingsFileContents, AnyNumberOfEqualNamesLoadsAndTheFirstOneCounts) {
+    // Both tables of names at once: a section of many equal keys, then many equal sections.
+    constexpr int kRepeats = 200000;
+    std::string text = "[option]\r\ndate_format=2\r\n";
+    for (int i = 0; i < kRepeats; ++i) {
+        text += "date_format=3\r\n";
+    }
+    for (int i = 0; i < kRepeats; ++i) {
+        text += "[Option]\r\ndate_format=4\r\n";
+    }
+    TempFolder folder;
+    const std::string path = (folder.path() / "Tarvoline.ini").string();
+    WriteFileBytes(path, text);
+    PosixFileCalls calls;
+    PosixTextFileStore store(calls);
+    PrivateProfile profile(store);
+
+    EXPECT_EQ(profile.GetPrivateProfileIntA("option", "date_format", -1, path.c_str()), 2);
+    EXPECT_EQ(profile.GetPrivateProfileIntA("option", "time_format", -1, path.c_str()), -1);
+    profile.WritePrivateProfileStringA("option", "date_format", "1", path.c_str());
+    profile.WritePrivateProfileStringA("option", "kugiri", "1", path.c_str());
+    EXPECT_TRUE(profile.WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str()));
+
+    text.replace(text.find("=2"), 2, "=1");
+    text.insert(text.find("[Option]"), "kugiri=1\r\n");
+    EXPECT_TRUE(ReadFileBytes(path) == text) << "only the first key changed, one key added";
+}
+
+TEST_F(HostileSettingsFile, ASaveThatWouldPassTheSizeLimitIsNotMade) {
+    // A readable file just under the limit; the save would add more than is left.
+    const std::size_t room = 100;
+    WriteFileBytes(path, kOld);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(TextFileStore::kLargestFile - room)), 0);
+    const std::string old = ReadFileBytes(path);
+    PosixFileCalls calls;
+    PosixTextFileStore store(calls);
+    PrivateProfile profile(store);
+    ASSERT_EQ(profile.GetPrivateProfileIntA("option", "kugiri", -1, path.c_str()), 0);
+    const std::string longPath(2 * room, 'p');
+    profile.WritePrivateProfileStringA("history_path_text0", "path0", longPath.c_str(),
+                                       path.c_str());
+
+    EXPECT_FALSE(profile.WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str()));
+
+    EXPECT_TRUE(ReadFileBytes(path) == old) << "the old file stays, and the next start reads it";
+    EXPECT_EQ(Entries(folder.path()), std::set<std::string>{"Tarvoline.ini"});
 }
 
 TEST_F(HostileSettingsFile, ASaveByRootKeepsTheUsersOwnershipSoTheUserCanStillReadIt) {
@@ -204,6 +295,60 @@ TEST_F(HostileSettingsFile, AFileTheUserMayNotWriteIsNeverReplaced) {
         EXPECT_EQ(Status(file).st_uid, 0u) << file;
     }
     EXPECT_EQ(Entries(shared), std::set<std::string>{"Tarvoline.ini"});
+}
+
+TEST_F(HostileSettingsFile, AnInPlaceRewriteOnAFullDiskLeavesTheOldFileWhole) {
+    // 40 KiB with the user's own section at the end, in a folder the user may not write, with
+    // 4 KiB left on the disk; the save adds long paths, more than 4 KiB of them.
+    std::string old = "[option]\r\nkugiri=0\r\n";
+    const std::string tail = "[tail]\r\nmine=the user's own\r\n";
+    old += std::string(40 * 1024 - old.size() - tail.size() - 2, ';') + "\r\n" + tail;
+    const std::string longPath = "/home/user/" + std::string(240, 'p');
+    const auto save = [&](const std::string& file) {
+        PosixFileCalls calls;
+        PosixTextFileStore store(calls);
+        PrivateProfile profile(store);
+        profile.GetPrivateProfileIntA("option", "kugiri", -1, file.c_str());
+        for (int j = 0; j < 8; ++j) {
+            for (const char* section : {"history_path_list0", "history_path_list1"}) {
+                profile.WritePrivateProfileStringA(section, ("path" + std::to_string(j)).c_str(),
+                                                   longPath.c_str(), file.c_str());
+            }
+        }
+        profile.WritePrivateProfileStringA("option", "kugiri", "1", file.c_str());
+        return profile.WritePrivateProfileStringA(nullptr, nullptr, nullptr, file.c_str());
+    };
+    openFolderToOthers();
+    const std::filesystem::path disk = folder.make("disk");
+
+    const int result = OnASmallDisk(disk, 64, [&] {
+        const std::filesystem::path place = disk / "place";
+        const std::string file = (place / "Tarvoline.ini").string();
+        std::filesystem::create_directory(place);
+        WriteFileBytes(file, old);
+        if (::chown(file.c_str(), kOtherUser, kOtherGroup) != 0 ||
+            ::chmod(place.c_str(), 0555) != 0 || !FillLeaving((disk / "filler").string(), 4096)) {
+            return 10;
+        }
+        if (AsOtherUser([&] { return save(file) ? 1 : 0; }) != 0) {
+            return 11;  // the save must fail
+        }
+        if (ReadFileBytes(file) != old) {
+            return 12;  // and leave every byte of the old file
+        }
+        std::filesystem::remove(disk / "filler");
+        if (AsOtherUser([&] { return save(file) ? 0 : 1; }) != 0) {
+            return 13;  // with room, the same save is made in place
+        }
+        const std::string saved = ReadFileBytes(file);
+        const bool whole = saved.find("kugiri=1\r\n") != std::string::npos &&
+                           saved.find(tail + "[history_path_list0]") != std::string::npos &&
+                           saved.size() > old.size() + 16 * longPath.size();
+        return whole && Entries(place) == std::set<std::string>{"Tarvoline.ini"} ? 0 : 14;
+    });
+
+    EXPECT_EQ(result, 0) << "10: no fixture, 11: saved, 12: the old file changed, "
+                            "13: no save with room, 14: not the whole new file";
 }
 
 TEST_F(HostileSettingsFile, AWritableFileThatCannotBeReplacedBesideItselfIsRewrittenInPlace) {

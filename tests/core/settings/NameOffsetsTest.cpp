@@ -18,10 +18,7 @@ std::vector<std::size_t> PlacesOf(const NameOffsets& offsets, std::uint32_t hash
 }
 
 TEST(NameOffsets, EveryPlaceOfAHashComesBackInTheOrderItWasAdded) {
-    // Many places of one hash fill a run of slots that wraps past the end of the table, among
-    // places of other hashes that land in the same run.
-    // This hash's first slot is the table's last one (its multiple by the spreading constant starts
-    // with twelve one bits).
+    // Many places of one hash, interleaved with places of other hashes on both sides of it.
     constexpr std::uint32_t kAtTheEnd = 1665395072;
     NameOffsets offsets;
     std::vector<std::size_t> repeated;

@@ -12,6 +12,7 @@
 
 #include "os/linux/PosixTextFileStore.h"
 #include "settings/APIDec.h"
+#include "support/AsOtherUser.h"
 #include "support/FailingFileCalls.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -131,15 +132,17 @@ TEST(ProfileSave, ACrashAtAnyStepLeavesTheOldFileAndTheNextSaveWorks) {
 TEST(ProfileSave, TemporaryFilesOfKilledSavesAreRemovedByTheNextSaveAndNothingElse) {
     SaveRun run;
     const std::filesystem::path folder = run.folder.path();
-    const std::vector<std::string> stale = {".Tarvoline.ini.0123456789abcdef.tmp",
-                                            "Tarvoline.ini.4242-1.tmp"};
+    const std::vector<std::string> stale = {".Tarvoline.ini.0123456789abcdef.tmp"};
     const std::vector<std::string> kept = {
         ".Tarvoline.ini.0123456789abcdee.tmp",  // fresh: its save may not have locked it yet
         ".Tarvoline.ini.0123456789abcded.tmp",  // locked: its save is still writing
+        ".Tarvoline.ini.0123456789abcdec.tmp",  // another user's: no save of this user made it
         ".Tarvoline.ini.0123456789ABCDEF.tmp",  // not a name this program makes
         ".Tarvoline.ini.12345.tmp",
         "Tarvoline.ini.bak",
         "Tarvoline.ini.x-1.tmp",
+        "Tarvoline.ini.4242-1.tmp",  // the shape of a name older saves made, or a user's own
+        "Tarvoline.ini.2024-12.tmp",
         ".Other.ini.0123456789abcdef.tmp",
     };
     for (const auto& name : stale) {
@@ -152,6 +155,7 @@ TEST(ProfileSave, TemporaryFilesOfKilledSavesAreRemovedByTheNextSaveAndNothingEl
             MakeOld(folder / name);
         }
     }
+    ASSERT_EQ(::chown((folder / kept[2]).c_str(), kOtherUser, kOtherGroup), 0);
     std::filesystem::create_symlink("Tarvoline.ini.bak",
                                     folder / ".Tarvoline.ini.fedcba9876543210.tmp");
     const int lockHolder = ::open((folder / kept[1]).c_str(), O_RDONLY | O_CLOEXEC);
@@ -168,6 +172,39 @@ TEST(ProfileSave, TemporaryFilesOfKilledSavesAreRemovedByTheNextSaveAndNothingEl
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, expected);
     EXPECT_EQ(ReadFileBytes(run.path), kNew);
+}
+
+TEST(ProfileSave, ThroughASymbolicLinkOnlyTheTargetsOwnTemporaryFilesAreRemoved) {
+    TempFolder folder;
+    const std::filesystem::path elsewhere = folder.make("other-program");
+    const std::string link = (folder.path() / "Tarvoline.ini").string();
+    WriteFileBytes(elsewhere / "app.conf", kOld);
+    ASSERT_EQ(::symlink((elsewhere / "app.conf").c_str(), link.c_str()), 0);
+    const std::vector<std::string> othersFiles = {"app.conf.1234-5.tmp",
+                                                  ".Tarvoline.ini.0123456789abcdef.tmp"};
+    for (const auto& name : othersFiles) {
+        WriteFileBytes(elsewhere / name, "another program's");
+        MakeOld(elsewhere / name);
+    }
+    WriteFileBytes(elsewhere / ".app.conf.0123456789abcdef.tmp", "half a file");
+    MakeOld(elsewhere / ".app.conf.0123456789abcdef.tmp");
+    PosixFileCalls calls;
+    PosixTextFileStore store(calls);
+    PrivateProfile profile(store);
+
+    profile.WritePrivateProfileStringA("option", "kugiri", "1", link.c_str());
+    profile.WritePrivateProfileStringA("option", "auto_exit", "1", link.c_str());
+    EXPECT_TRUE(profile.WritePrivateProfileStringA(nullptr, nullptr, nullptr, link.c_str()));
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(elsewhere)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".Tarvoline.ini.0123456789abcdef.tmp", "app.conf",
+                                              "app.conf.1234-5.tmp"}))
+        << "only the leftover of a save of the file itself is gone";
+    EXPECT_EQ(ReadFileBytes(elsewhere / "app.conf"), kNew);
 }
 
 TEST(ProfileSave, ANewFileIsMadeWithTheUsualPermissions) {

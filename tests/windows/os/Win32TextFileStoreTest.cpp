@@ -144,11 +144,12 @@ TEST(Win32TextFileStore, ACrashAtAnyStepLeavesTheOldFileAndTheNextSaveWorks) {
 
 TEST(Win32TextFileStore, TemporaryFilesOfKilledSavesAreDeletedByTheNextSaveAndNothingElse) {
     SaveRun run;
-    const std::vector<std::string> stale = {".Tarvoline.ini.0123456789abcdef.tmp",
-                                            "Tarvoline.ini.4242-1.tmp"};
+    const std::vector<std::string> stale = {".Tarvoline.ini.0123456789abcdef.tmp"};
     const std::vector<std::string> kept = {
         ".Tarvoline.ini.0123456789abcded.tmp",  // open: its save is still writing
         ".Tarvoline.ini.12345.tmp",
+        "Tarvoline.ini.4242-1.tmp",  // the shape of a name older saves made, or a user's own
+        "Tarvoline.ini.2024-12.tmp",
         "Tarvoline.ini.bak",
         ".Other.ini.0123456789abcdef.tmp",
     };
@@ -185,6 +186,20 @@ TEST(Win32TextFileStore, AReadOnlyFileIsNeverReplaced) {
     EXPECT_EQ(ReadFileBytes(run.path), kOld);
     EXPECT_EQ(Entries(run.folder), std::vector<std::string>{"Tarvoline.ini"});
     ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(Win32TextFileStore, ASaveThatWouldPassTheSizeLimitIsNotMade) {
+    TempFolder folder;
+    Win32FileCalls calls;
+    Win32TextFileStore store(calls);
+    const std::string path = folder.base() + "Tarvoline.ini";
+    WriteFileBytes(path, kOld);
+
+    EXPECT_THROW(store.replace(path, std::string(TextFileStore::kLargestFile + 1, ';')), Failure);
+    store.replace(path, std::string(TextFileStore::kLargestFile, ';'));
+
+    EXPECT_EQ(store.read(path)->size(), TextFileStore::kLargestFile) << "the largest it reads";
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"Tarvoline.ini"});
 }
 
 TEST(Win32TextFileStore, ANewFileAndAPathOutsideTheAnsiCodePage) {
