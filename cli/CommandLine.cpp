@@ -19,6 +19,9 @@ enum class Option {
     Separator,
     Separate,
     Numbers,
+    Next,
+    Label,
+    LabelFromSettings,
     DryRun,
     Help
 };
@@ -37,6 +40,9 @@ constexpr std::array kOptions{
     OptionName{"--separator", Option::Separator, true},
     OptionName{"--separate", Option::Separate, true},
     OptionName{"--numbers", Option::Numbers, true},
+    OptionName{"--next", Option::Next, false},
+    OptionName{"--label", Option::Label, true},
+    OptionName{"--label-from-settings", Option::LabelFromSettings, false},
     OptionName{"--dry-run", Option::DryRun, false},
     OptionName{"--help", Option::Help, false},
     OptionName{"-h", Option::Help, false},
@@ -247,6 +253,15 @@ void Apply(const OptionName& option, std::string_view value, CreateOptions& opti
         case Option::Numbers:
             options.numbers = ParseNumbers(value);
             break;
+        case Option::Next:
+            options.next = true;
+            break;
+        case Option::Label:
+            options.label = std::string(value);
+            break;
+        case Option::LabelFromSettings:
+            options.labelFromSettings = true;
+            break;
         case Option::DryRun:
             options.dryRun = true;
             break;
@@ -288,6 +303,9 @@ bool ParseCreate(const std::vector<std::string>& args, CreateOptions& options) {
         }
         help = help || option->option == Option::Help;
         Apply(*option, value, options);
+    }
+    if (options.next && !options.numbers && !help) {
+        throw UsageError{"--next needs --numbers: it says where numbered folders start"};
     }
     return help;
 }

@@ -14,8 +14,10 @@ MessageAnswer ConsoleMessageBoxes::show(const MessageRequest& request) {
         text.erase(at, 1);
     }
     err_ << text << '\n' << std::flush;
-    const ExitCode met =
-        request.kind == MessageKind::CreationFailed ? ExitCode::Failed : ExitCode::Skipped;
+    // A label no folder name can hold is a wrong command line, as a wrong option is.
+    const bool failed =
+        request.kind == MessageKind::CreationFailed || request.kind == MessageKind::InvalidLabel;
+    const ExitCode met = failed ? ExitCode::Failed : ExitCode::Skipped;
     exitCode_ = std::max(exitCode_, met);
     return MessageAnswer::Ok;
 }

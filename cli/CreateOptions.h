@@ -26,6 +26,12 @@ struct CreateOptions {
     std::optional<Separator> separator;
     std::optional<SeparatorPlaces> separate;
     std::optional<NumberRange> numbers;
+    // The numbers follow the highest one present in each base folder (NumberRange::afterHighest).
+    bool next = false;
+    // A label for this run; without it, none, unless the newest one the window used for the
+    // name mode is asked for.
+    std::optional<std::string> label;
+    bool labelFromSettings = false;
     bool dryRun = false;
     // The base folders to create in, one after another; none: the saved places.
     std::vector<std::string> folders;

@@ -80,6 +80,12 @@ CreateRequest SavedRequest(const StoredSettings& stored, const CreateOptions& op
     }
     if (options.numbers) {
         name.numbers = *options.numbers;
+        name.numbers->afterHighest = options.next;
+    }
+    if (options.label) {
+        name.label = *options.label;
+    } else if (options.labelFromSettings) {
+        name.label = stored.recentLabels[static_cast<std::size_t>(name.mode)].front();
     }
     return request;
 }
@@ -121,8 +127,13 @@ ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& servic
     request.location = LocationChoice::Specified;
     for (auto folder = options.folders.begin(); folder != options.folders.end(); ++folder) {
         request.rows = {PathRow{AsBaseFolder(*folder)}};
-        if (RunCreateCommand(request, engine).end == CreateEnd::Failed) {
+        const CreateEnd end = RunCreateCommand(request, engine).end;
+        if (end == CreateEnd::Failed) {
             NameNotHandled({folder + 1, options.folders.end()}, err);
+            break;
+        }
+        // The label is the same for every folder: said once, it ends the run.
+        if (end == CreateEnd::InvalidLabel) {
             break;
         }
     }

@@ -31,6 +31,11 @@ date is today's; without --numbers no number is added.
                            ymd (year, month, day), hms (hour, minute, second),
                            dt (between date and time), num (before the number)
   --numbers START[-END]    numbered folders from START to END (0 to 999)
+  --next                   with --numbers: as many folders as START-END holds,
+                           after the highest number already there
+  --label TEXT             a word after the date and time, joined by the
+                           separator character: 20270105-memo, 20270105-memo-001
+  --label-from-settings    the label the window used last in the name mode
   --dry-run                print what would be made, and make nothing
   -h, --help               print this help
   --                       every word after it is a DIR

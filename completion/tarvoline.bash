@@ -9,7 +9,7 @@ _tarvoline_options() {
     case $1 in
         create)
             echo "--mode --date-format --time-format --days --separator --separate --numbers" \
-                "--dry-run --help"
+                "--label --label-from-settings --dry-run --help"
             ;;
         setup-file-managers)
             echo "--remove --help"
@@ -98,7 +98,7 @@ _tarvoline() {
             COMPREPLY=($(compgen -W "$values" -- "$cur"))
             return
             ;;
-        --days | --numbers)
+        --days | --numbers | --label)
             return
             ;;
     esac

@@ -8,6 +8,7 @@
 #include "base/HomeFolderPath.h"
 #include "base/PathSeparator.h"
 #include "base/Text.h"
+#include "engine/FolderLabel.h"
 #include "engine/Messages.h"
 #include "engine/chkFunction.h"
 #include "engine/getPath.h"
@@ -87,6 +88,12 @@ CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineService
     if (TakesDayCount(request.name.dateChoice) && !HasText(request.name.dayCount)) {
         services.messageBoxes.show(NoDayCountMessage());
         outcome.end = CreateEnd::NoDayCount;
+        return outcome;
+    }
+    // A "/" in the label would make a folder inside another; nothing is made from such a name.
+    if (const std::optional<LabelFault> fault = FindLabelFault(request.name, services.clock)) {
+        services.messageBoxes.show(LabelFaultMessage(*fault));
+        outcome.end = CreateEnd::InvalidLabel;
         return outcome;
     }
     // The row being handled: past the last one, nothing is left behind by a failure.

@@ -31,13 +31,16 @@ enum class CreateEnd {
     Finished,
     // The day count was missing: nothing was done, and the day-count field takes the focus.
     NoDayCount,
+    // The label cannot go into a folder name: nothing was done, and the label takes the focus.
+    InvalidLabel,
     // Creating failed; the run ended with its message, folders made before it stay.
     Failed,
 };
 
 struct CreateOutcome {
     CreateEnd end = CreateEnd::Finished;
-    // The last base folder handled, as the messages named it; unchanged after NoDayCount.
+    // The last base folder handled, as the messages named it; unchanged after NoDayCount and
+    // InvalidLabel.
     std::string dirpath;
     // The single folders made, in the order they were made.
     std::vector<std::string> made;
@@ -46,9 +49,9 @@ struct CreateOutcome {
     std::vector<std::string> notHandled;
 };
 
-// The Create command: checks the day count, creates the folders on the desktop or under every
-// usable path row, then opens each single new folder in the file manager when asked to. Any
-// failure on the way ends the run with one message naming dirpath. dirpath is the base folder
+// The Create command: checks the day count and the label, creates the folders on the desktop or
+// under every usable path row, then opens each single new folder in the file manager when asked to.
+// Any failure on the way ends the run with one message naming dirpath. dirpath is the base folder
 // the previous run handled, kept as the window keeps it.
 CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineServices& services,
                                std::string dirpath = {});

@@ -1,5 +1,6 @@
 #include "engine/Messages.h"
 
+#include <cstdio>
 #include <string>
 
 namespace tarvoline {
@@ -11,6 +12,20 @@ std::string Quoted(std::string_view path, std::string_view fixedText) {
     text += path;
     text += fixedText;
     return text;
+}
+
+// A character that shows nothing is named by its code.
+std::string Shown(const std::string& character) {
+    const auto byte = static_cast<unsigned char>(character.front());
+    if (character == " ") {
+        return "空白";
+    }
+    if (byte < 0x20 || byte == 0x7F) {
+        char code[8];
+        std::snprintf(code, sizeof code, "U+%04X", byte);
+        return code;
+    }
+    return character;
 }
 
 }  // namespace
@@ -44,6 +59,26 @@ MessageRequest NoFolderGivenMessage() {
 
 MessageRequest NoDayCountMessage() {
     return {MessageKind::NoDayCount, "日付が指定されていません"};
+}
+
+MessageRequest LabelFaultMessage(const LabelFault& fault) {
+    switch (fault.kind) {
+        case LabelFault::Kind::Character:
+            return {MessageKind::InvalidLabel,
+                    "フォルダ名に使えない文字が含まれています: " + Shown(fault.detail)};
+        case LabelFault::Kind::Ending:
+            return {MessageKind::InvalidLabel,
+                    "フォルダ名の最後に使えない文字があります: " + Shown(fault.detail)};
+        case LabelFault::Kind::TooLong:
+            break;
+    }
+#ifdef _WIN32
+    const char* unit = " 文字";
+#else
+    const char* unit = " バイト";
+#endif
+    return {MessageKind::InvalidLabel,
+            "フォルダ名が長すぎます: " + fault.detail + unit + "（255" + unit + "まで）"};
 }
 
 MessageRequest CreationFailedMessage(std::string_view dirpath, std::string_view reason) {

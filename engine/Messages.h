@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/FolderLabel.h"
 #include "services/MessageBoxes.h"
 
 namespace tarvoline {
@@ -19,6 +20,8 @@ MessageRequest NumberAlreadyThereMessage(std::string_view path);
 MessageRequest FolderMissingMessage(std::string_view path);
 MessageRequest NoFolderGivenMessage();
 MessageRequest NoDayCountMessage();
+// What is wrong with the label: the character at fault, or the name's length and the limit.
+MessageRequest LabelFaultMessage(const LabelFault& fault);
 // The error path's message: the fixed text, CR LF, the base folder being handled, CR LF, and
 // why it failed.
 MessageRequest CreationFailedMessage(std::string_view dirpath, std::string_view reason);

@@ -46,6 +46,9 @@ struct SeparatorPlaces {
 struct NumberRange {
     std::string start = "1";
     std::string end;
+    // As many numbers as the range holds, after the highest number already present in the
+    // base folder (from the start number when none is), rather than the range itself.
+    bool afterHighest = false;
     bool operator==(const NumberRange&) const = default;
 };
 
@@ -62,6 +65,9 @@ struct NameOptions {
     SeparatorPlaces separate;
     // Numbered folders, when asked for.
     std::optional<NumberRange> numbers;
+    // A word of the user's after the date and time, joined by the separator character whatever
+    // its places say; empty for none, which leaves the name as it always was.
+    std::string label;
 };
 
 // The separator's character, empty for none.

@@ -129,12 +129,14 @@ std::string GetFolderName(const NameOptions& options, const Clock& clock) {
     const std::string datePattern = BuildDatePattern(options);
     const LocalDateTime now = clock.now();
     std::string name = ApplyDatePattern(datePattern, ShiftedDate(now, offset));
-    if (options.mode != NameMode::DateTime) {
-        return name;
+    if (options.mode == NameMode::DateTime) {
+        const std::string timePattern = BuildTimePattern(options);
+        name += SeparatorIf(options, options.separate.dt);
+        name += ApplyTimePattern(timePattern, now);
     }
-    const std::string timePattern = BuildTimePattern(options);
-    name += SeparatorIf(options, options.separate.dt);
-    name += ApplyTimePattern(timePattern, now);
+    if (!options.label.empty()) {
+        name += SeparatorText(options.separator) + options.label;
+    }
     return name;
 }
 

@@ -15,8 +15,8 @@ std::int16_t GetDayOffset(const NameOptions& options);
 std::string BuildDatePattern(const NameOptions& options);
 // "hh", "mm" and "ss" with the separator between them where the options ask for it.
 std::string BuildTimePattern(const NameOptions& options);
-// The folder name for now: the shifted date, and in date-and-time mode the time of day. The
-// clock is read once, so around midnight the date and the time still belong together.
+// The folder name for now: the shifted date, in date-and-time mode the time of day, and the
+// label. The clock is read once, so around midnight the date and the time still belong together.
 std::string GetFolderName(const NameOptions& options, const Clock& clock);
 // What comes between the name and a sequence number.
 std::string NumberSeparator(const NameOptions& options);

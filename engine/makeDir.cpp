@@ -1,5 +1,8 @@
 #include "engine/makeDir.h"
 
+#include <algorithm>
+
+#include "base/Failure.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/getPath.h"
@@ -12,10 +15,36 @@ bool Confirmed(MessageBoxes& boxes, const MessageRequest& request) {
     return boxes.show(request) == MessageAnswer::Ok;
 }
 
+constexpr int kHighestNumber = 999;
+
+// The span moved past the highest number present: exactly the name, the separator and three
+// digits, as a folder. A run that would pass 999 fails before it makes anything.
+NumberSpan AfterHighestPresent(const std::string& numbered, NumberSpan span,
+                               FileSystem& fileSystem) {
+    int highest = -1;
+    for (int n = 0; n <= kHighestNumber; ++n) {
+        if (fileSystem.isFolder(numbered + FormatSequenceNumber(n))) {
+            highest = n;
+        }
+    }
+    const int count = span.last - span.first;
+    span.first = std::max(span.first, highest + 1);
+    span.last = span.first + count;
+    if (span.last > kHighestNumber) {
+        throw Failure(numbered + FormatSequenceNumber(highest) + " is there: " +
+                      std::to_string(count + 1) + " more would pass " +
+                      FormatSequenceNumber(kHighestNumber));
+    }
+    return span;
+}
+
 void MakeNumberedRun(const std::string& path, const NameOptions& options,
                      const EngineServices& services) {
-    const NumberSpan span = ReadNumberRange(*options.numbers);
     const std::string sep = NumberSeparator(options);
+    NumberSpan span = ReadNumberRange(*options.numbers);
+    if (options.numbers->afterHighest && span.first <= span.last) {
+        span = AfterHighestPresent(path + sep, span, services.fileSystem);
+    }
     for (int n = span.first; n <= span.last; ++n) {
         const std::string candidate = path + sep + FormatSequenceNumber(n);
         // Asking for the folder, rather than looking first, leaves no gap for another process.

@@ -21,6 +21,8 @@ enum class MessageKind {
     NoFolderGiven,
     // The date choice needs a day count and the field is empty.
     NoDayCount,
+    // The label holds what no folder name may hold, or makes the name too long.
+    InvalidLabel,
     // Creating failed; the run ends.
     CreationFailed,
     // A new folder could not be shown in the file manager.

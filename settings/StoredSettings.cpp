@@ -1,5 +1,7 @@
 #include "settings/StoredSettings.h"
 
+#include <algorithm>
+
 namespace tarvoline {
 
 NameMode StoredNameMode(const StoredSettings& settings) {
@@ -16,6 +18,14 @@ NameOptions StoredNameOptions(const StoredSettings& settings) {
     options.separate.hms = settings.separateHms;
     options.separate.dt = settings.separateDt;
     return options;
+}
+
+void AddRecentLabel(RecentLabels& labels, const std::string& text) {
+    if (std::find(labels.begin(), labels.end(), text) != labels.end()) {
+        return;
+    }
+    std::move_backward(labels.begin(), labels.end() - 1, labels.end());
+    labels.front() = text;
 }
 
 }  // namespace tarvoline

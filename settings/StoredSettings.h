@@ -12,9 +12,14 @@ namespace tarvoline {
 // Every setting the file keeps, as values. Loading fills it; a stored value that is missing or
 // that no control could take is the window's first value, or no value where the window keeps
 // its own. Saving writes every value.
+inline constexpr int kRecentLabelCount = 8;
+using RecentLabels = std::array<std::string, kRecentLabelCount>;
+
 struct StoredSettings {
     HistoryTables history;
     std::array<std::array<std::string, kRecentPathCount>, kNameModeCount> recentPaths;
+    // The labels used last, per name mode, the newest first; empty texts for no label.
+    std::array<RecentLabels, kNameModeCount> recentLabels;
     // "date_time0" and "date_time1": the two name-mode buttons, each on its own.
     std::array<std::optional<bool>, 2> dateTime;
     DateLayout dateLayout = DateLayout::YearMonthDay;
@@ -32,7 +37,11 @@ struct StoredSettings {
 NameMode StoredNameMode(const StoredSettings& settings);
 
 // The name as the stored choices make it; the choices the file does not keep stay at their
-// first values.
+// first values, the label among them.
 NameOptions StoredNameOptions(const StoredSettings& settings);
+
+// Puts text at the head of the list, dropping the oldest, unless the list holds it already;
+// an entry already there is not moved.
+void AddRecentLabel(RecentLabels& labels, const std::string& text);
 
 }  // namespace tarvoline

@@ -105,6 +105,13 @@ StoredSettings EditIni::LoadSettings(const std::string& fileName) {
     };
     stored.windowOpen = readBox("window_open");
     stored.autoExit = readBox("auto_exit");
+    // Sections of their own after the rest, which earlier versions pass over.
+    for (int m = 0; m < kNameModeCount; ++m) {
+        for (int j = 0; j < kRecentLabelCount; ++j) {
+            stored.recentLabels[m][j] =
+                Trim(readText(Numbered("history_label", m), Numbered("label", j), kPathValue));
+        }
+    }
     return stored;
 }
 
@@ -146,6 +153,12 @@ bool EditIni::SaveSettings(const std::string& fileName, const StoredSettings& st
     write("option", "kugiri", number(stored.separator));
     write("option", "window_open", number(stored.windowOpen.value_or(false)));
     write("option", "auto_exit", number(stored.autoExit.value_or(false)));
+    for (int m = 0; m < kNameModeCount; ++m) {
+        for (int j = 0; j < kRecentLabelCount; ++j) {
+            write(Numbered("history_label", m), Numbered("label", j),
+                  Trim(stored.recentLabels[m][j]));
+        }
+    }
 
     const std::string folder = path.substr(0, path.rfind(kPathSeparator) + 1);
     if (!folder.empty() && !location_.makeFolders(folder)) {

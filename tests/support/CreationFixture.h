@@ -20,11 +20,15 @@ namespace tarvoline::test {
 // made to fail on cue), a clock at 1 March 2004 09:07:03 and scripted message boxes.
 class CreationFixture : public ::testing::Test {
   protected:
+    // relative is UTF-8, as every text of the program is.
     bool exists(const std::string& relative) const {
-        return std::filesystem::exists(temp.path() / relative);
+        return std::filesystem::exists(temp.path() / Utf8Path(relative));
     }
     bool isFolder(const std::string& relative) const {
-        return std::filesystem::is_directory(temp.path() / relative);
+        return std::filesystem::is_directory(temp.path() / Utf8Path(relative));
+    }
+    static std::filesystem::path Utf8Path(const std::string& text) {
+        return std::filesystem::path(std::u8string(text.begin(), text.end()));
     }
     // Every entry of the temporary folder, recursively, relative to it.
     std::vector<std::string> entries() const;

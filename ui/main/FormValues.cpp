@@ -1,5 +1,7 @@
 #include "ui/main/FormValues.h"
 
+#include "base/Text.h"
+
 namespace tarvoline {
 
 NameMode GetNameMode(const FrmMainControls& form) {
@@ -29,6 +31,7 @@ NameOptions ReadNameOptions(const FrmMainControls& form) {
     if (form.chkAutoNum.checked()) {
         options.numbers = NumberRange{form.txtAutoNum(0).text(), form.txtAutoNum(1).text()};
     }
+    options.label = Trim(form.cmbLabel.text());
     return options;
 }
 

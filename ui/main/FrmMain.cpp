@@ -9,6 +9,7 @@ FrmMain::FrmMain(Services services) : services_(services) {
     wireRules();
     wireNumberFields();
     wireLifecycle();
+    wireLabel();
     cmdExec.onClick = [this] { ExecuteClick(); };
 }
 
@@ -28,6 +29,9 @@ void FrmMain::ExecuteClick() {
     switch (outcome.end) {
         case CreateEnd::NoDayCount:
             setFocus(txtDate);
+            break;
+        case CreateEnd::InvalidLabel:
+            setFocus(cmbLabel);
             break;
         case CreateEnd::Finished:
             FinishCreationRun();

@@ -66,6 +66,7 @@ class FrmMain : public FrmMainControls {
     void wireNumberFields();
     void wirePathRows();
     void wireLifecycle();
+    void wireLabel();
     void FinishCreationRun();
     void ExecuteClick();
     void ApplyStoredSettings(const StoredSettings& stored);
@@ -81,9 +82,12 @@ class FrmMain : public FrmMainControls {
     void NumberFieldChange(TextBox& field, bool& selfChange);
     void txtAutoNumValidate(int index);
     void cmbPathDropDown(int row);
+    void cmbLabelDropDown();
+    void cmbLabelValidate();
 
     Services services_;
     HistoryTables tables_;
+    std::array<RecentLabels, kNameModeCount> recentLabels_;
     bool loadingSettings_ = false;
     bool ended_ = false;
     // A number field's own rewrites of its text do not run its change handling again.

@@ -86,6 +86,9 @@ class FrmMainControls : public Form {
     ComboBox cmbKugiri;
     CheckBox chkWindowOpen;
     CheckBox chkAutoExit;
+    // The user's word after the date and time, with its caption above it.
+    Label lblLabel;
+    ComboBox cmbLabel;
     Button cmdExec;
     Button cmdCancel;
     // One read-only line between the option frames and the bottom check boxes: the name the

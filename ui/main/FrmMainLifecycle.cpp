@@ -64,6 +64,7 @@ void FrmMain::SaveAndExit() {
 // ticking ticks it, so its stored value stands, and no name-mode click runs meanwhile.
 void FrmMain::ApplyStoredSettings(const StoredSettings& stored) {
     tables_ = stored.history;
+    recentLabels_ = stored.recentLabels;
     for (int m = 0; m < kNameModeCount; ++m) {
         for (int slot = 0; slot < kRecentCount; ++slot) {
             lstPath(m).setItem(
@@ -95,6 +96,7 @@ void FrmMain::ApplyStoredSettings(const StoredSettings& stored) {
 StoredSettings FrmMain::SettingsToStore() const {
     StoredSettings stored;
     stored.history = tables_;
+    stored.recentLabels = recentLabels_;
     for (int m = 0; m < kNameModeCount; ++m) {
         for (int slot = 0; slot < kRecentCount; ++slot) {
             stored.recentPaths[static_cast<std::size_t>(m)][static_cast<std::size_t>(slot)] =
@@ -122,6 +124,8 @@ void FrmMain::ClearHistory() {
     for (int slot = 0; slot < recent.count(); ++slot) {
         recent.setItem(slot, {});
     }
+    cmbLabel.clear();
+    recentLabels_[static_cast<std::size_t>(GetNameMode(*this))] = {};
     optDir(0).setValue(true);
 }
 

@@ -108,6 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                  })},
         Accepted{{"create", "--numbers", "0-999"}, Kind::Create, With([](CreateOptions& o) {
                      o.numbers = NumberRange{"0", "999"};
+                 })},
+        Accepted{{"create", "--label", " 見積 -x"}, Kind::Create, With([](CreateOptions& o) {
+                     o.label = " 見積 -x";
+                 })},
+        Accepted{
+            {"create", "--label="}, Kind::Create, With([](CreateOptions& o) { o.label = ""; })},
+        Accepted{{"create", "--label-from-settings"}, Kind::Create, With([](CreateOptions& o) {
+                     o.labelFromSettings = true;
                  })}));
 
 struct Refused {
@@ -167,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"create", "--numbers", "1000"},
                 "--numbers takes START or START-END, each 0 to 999, not '1000'"},
         Refused{{"create", "--numbers", "-5"},
-                "--numbers takes START or START-END, each 0 to 999, not '-5'"}));
+                "--numbers takes START or START-END, each 0 to 999, not '-5'"},
+        Refused{{"create", "--next"},
+                "--next needs --numbers: it says where numbered folders start"}));
 
 struct Dispatch {
     Words args;

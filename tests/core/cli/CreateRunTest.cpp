@@ -304,5 +304,75 @@ INSTANTIATE_TEST_SUITE_P(
                  {"2004_03_01000"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(CreateRunTest, ALabelGivenOrTheOneSavedForTheModeJoinsTheName) {
+    save(kSavedIni + std::string("[history_label0]\r\nlabel0=見積\r\nlabel1=旧\r\n"
+                                 "[history_label1]\r\nlabel0=議事録\r\n"));
+    CreateOptions options = inFolders({at("work")});
+    EXPECT_EQ(run(options), ExitCode::Done);
+    options.label = "打合せ";
+    EXPECT_EQ(run(options), ExitCode::Done);
+    options.label.reset();
+    options.labelFromSettings = true;
+    EXPECT_EQ(run(options), ExitCode::Done);
+    options.nameMode = NameMode::DateTime;
+    EXPECT_EQ(run(options), ExitCode::Done);
+    EXPECT_TRUE(std::filesystem::is_directory(at("work/2004_03_01")));
+    EXPECT_TRUE(std::filesystem::is_directory(at("work/2004_03_01_打合せ")));
+    EXPECT_TRUE(std::filesystem::is_directory(at("work/2004_03_01_見積")));
+    EXPECT_TRUE(std::filesystem::is_directory(at("work/2004_03_01_0907_議事録")));
+}
+
+// Said once for all the folders, as a wrong option is, and nothing is made.
+TEST_F(CreateRunTest, ALabelNoFolderNameCanHoldFailsTheRun) {
+    temp.make("work/2004_03_01_a");
+    save(kSavedIni);
+    CreateOptions options = inFolders({at("work"), at("work")});
+    options.label = "a/b";
+    EXPECT_EQ(run(options), ExitCode::Failed);
+    EXPECT_THAT(lines(out), IsEmpty());
+    EXPECT_THAT(lines(err), ElementsAre("フォルダ名に使えない文字が含まれています: /"));
+    EXPECT_TRUE(std::filesystem::is_empty(at("work/2004_03_01_a")));
+}
+
+// --next: as many folders as the range holds, after the highest number there; a gap stays a gap,
+// and only the name with three digits counts.
+TEST_F(CreateRunTest, NextNumbersFollowTheHighestPresentAndLeaveGaps) {
+    save(kSavedIni);
+    temp.make("work/2004_03_01001");
+    temp.make("work/2004_03_01003");
+    temp.make("work/2004_03_010071");
+    temp.make("work/2004_03_01-009");
+    CreateOptions options = inFolders({at("work"), at("fresh")});
+    temp.make("fresh");
+    options.numbers = NumberRange{"1", "3"};
+    options.next = true;
+    EXPECT_EQ(run(options), ExitCode::Done);
+    EXPECT_THAT(lines(out), ElementsAre(at("work/2004_03_01004"), at("work/2004_03_01005"),
+                                        at("work/2004_03_01006"), at("fresh/2004_03_01001"),
+                                        at("fresh/2004_03_01002"), at("fresh/2004_03_01003")));
+    EXPECT_FALSE(std::filesystem::exists(at("work/2004_03_01002")));
+    // Never below the start number.
+    options.numbers = NumberRange{"10", "10"};
+    options.folders = {at("work")};
+    EXPECT_EQ(run(options), ExitCode::Done);
+    EXPECT_THAT(lines(out), ElementsAre(at("work/2004_03_01010")));
+}
+
+TEST_F(CreateRunTest, NextNumbersThatWouldPass999FailBeforeAnythingIsMade) {
+    save(kSavedIni);
+    temp.make("work/2004_03_01998");
+    CreateOptions options = inFolders({at("work")});
+    options.numbers = NumberRange{"1", "2"};
+    options.next = true;
+    EXPECT_EQ(run(options), ExitCode::Failed);
+    EXPECT_THAT(lines(out), IsEmpty());
+    EXPECT_THAT(err.str(), ::testing::HasSubstr(at("work/2004_03_01998") +
+                                                " is there: 2 more would pass 999"));
+    EXPECT_FALSE(std::filesystem::exists(at("work/2004_03_01999")));
+    options.numbers = NumberRange{"1", "1"};
+    EXPECT_EQ(run(options), ExitCode::Done);
+    EXPECT_THAT(lines(out), ElementsAre(at("work/2004_03_01999")));
+}
+
 }  // namespace
 }  // namespace tarvoline::test

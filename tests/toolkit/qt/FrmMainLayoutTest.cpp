@@ -165,6 +165,9 @@ std::vector<LaidOut> Layout() {
         "作成したフォルダをウィンドウで開く", "checked");
     row("chkAutoExit", "check box", "window", {360, 6960, 3495, 255},
         "フォルダ作成後、自動的に終了する", "checked");
+    // The label's box and its caption, in the room between the bottom check boxes and 実行.
+    row("lblLabel", "label", "window", {3960, 6630, 1335, 195}, "名前 (&N)", "");
+    row("cmbLabel", "editable combo box", "window", {3960, 6840, 1335, 300}, "", "");
     row("cmdExec", "button", "window", {5400, 6840, 855, 375}, "実行", "");
     row("cmdCancel", "button", "window", {6600, 6840, 855, 375}, "終了", "");
     return layout;

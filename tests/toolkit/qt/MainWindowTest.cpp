@@ -78,6 +78,7 @@ class MainWindowTest : public QObject {
                  << "chkKugiriYMD"
                  << "chkWindowOpen"
                  << "chkAutoExit"
+                 << "cmbLabel"
                  << "cmdExec"
                  << "cmdCancel"
                  << "cmdHstClear"
@@ -113,6 +114,8 @@ class MainWindowTest : public QObject {
                                  << "区切り";
         QTest::newRow("a button") << "cmdExec"
                                   << "実行";
+        QTest::newRow("the label under its caption") << "cmbLabel"
+                                                     << "名前 (N)";
     }
     void everyControlIsNamedAsAPersonReadsIt() {
         QFETCH(QString, objectName);
@@ -130,6 +133,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(main.window->findChild<QLabel*>("Label2")->buddy(),
                  main.window->findChild<QComboBox*>("cmbKugiri"));
         QCOMPARE(main.window->findChild<QLabel*>("lblDate")->buddy(), nullptr);
+        QCOMPARE(main.window->findChild<QLabel*>("lblLabel")->buddy(),
+                 main.window->findChild<QComboBox*>("cmbLabel"));
     }
 
     void theLayoutsFacesResolveToTheIpaFonts() {

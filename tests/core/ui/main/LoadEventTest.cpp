@@ -70,7 +70,8 @@ TEST_F(LoadEventTest, FocusOrderVisitsTheRowsRightAfterTheLocationButtons) {
     for (const char* name :
          {"cmbDateFormat", "cmbTimeFormat", "cmbSetDate", "txtDate", "chkAutoNum", "txtAutoNum_0",
           "txtAutoNum_1", "chkKugiriYMD", "chkKugiriHMS", "chkKugiriDT", "chkKugiriAutoNum",
-          "cmbKugiri", "chkWindowOpen", "chkAutoExit", "cmdExec", "cmdCancel", "cmdHstClear"}) {
+          "cmbKugiri", "chkWindowOpen", "chkAutoExit", "cmbLabel", "cmdExec", "cmdCancel",
+          "cmdHstClear"}) {
         expected.push_back(name);
     }
     EXPECT_EQ(order, expected);
