@@ -34,7 +34,7 @@ ExitCode RunCreateHere(const CreateOptions& options) {
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
     const CreateRunServices services{system.fileSystem, system.clock, system.desktopFolder,
-                                     system.homeFolder, settings};
+                                     system.homeFolder, settings,     system.fileManager};
     DesktopNotices* notices = system.noticesForARunWithoutTerminal();
     if (notices == nullptr) {
         return RunCreate(options, services, std::cout, std::cerr);

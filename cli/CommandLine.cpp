@@ -20,6 +20,7 @@ enum class Option {
     Separate,
     Numbers,
     Next,
+    Open,
     Label,
     LabelFromSettings,
     DryRun,
@@ -41,6 +42,7 @@ constexpr std::array kOptions{
     OptionName{"--separate", Option::Separate, true},
     OptionName{"--numbers", Option::Numbers, true},
     OptionName{"--next", Option::Next, false},
+    OptionName{"--open", Option::Open, false},
     OptionName{"--label", Option::Label, true},
     OptionName{"--label-from-settings", Option::LabelFromSettings, false},
     OptionName{"--dry-run", Option::DryRun, false},
@@ -255,6 +257,9 @@ void Apply(const OptionName& option, std::string_view value, CreateOptions& opti
             break;
         case Option::Next:
             options.next = true;
+            break;
+        case Option::Open:
+            options.open = true;
             break;
         case Option::Label:
             options.label = std::string(value);

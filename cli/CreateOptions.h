@@ -32,6 +32,8 @@ struct CreateOptions {
     // name mode is asked for.
     std::optional<std::string> label;
     bool labelFromSettings = false;
+    // Show each single folder made in the file manager, as the window's check box does.
+    bool open = false;
     bool dryRun = false;
     // The base folders to create in, one after another; none: the saved places.
     std::vector<std::string> folders;

@@ -119,25 +119,40 @@ ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& servic
                                 fileManager, services.desktopFolder, services.homeFolder};
     CreateRequest request =
         SavedRequest(services.settings.LoadSettings(EditIni::kIniFileName), options);
+    // The folders are shown once all are made, as the window shows them after its last row.
+    request.openFolders = false;
+    std::vector<std::string> made;
+    bool failed = false;
+    const auto run = [&] {
+        CreateOutcome outcome = RunCreateCommand(request, engine);
+        made.insert(made.end(), outcome.made.begin(), outcome.made.end());
+        failed = outcome.end == CreateEnd::Failed;
+        return outcome;
+    };
 
     if (options.folders.empty()) {
-        NameNotHandled(RunCreateCommand(request, engine).notHandled, err);
-        return boxes.exitCode();
+        NameNotHandled(run().notHandled, err);
+    } else {
+        request.location = LocationChoice::Specified;
+        for (auto folder = options.folders.begin(); folder != options.folders.end(); ++folder) {
+            request.rows = {PathRow{AsBaseFolder(*folder)}};
+            const CreateEnd end = run().end;
+            if (end == CreateEnd::Failed) {
+                NameNotHandled({folder + 1, options.folders.end()}, err);
+                break;
+            }
+            // The label is the same for every folder: said once, it ends the run.
+            if (end == CreateEnd::InvalidLabel) {
+                break;
+            }
+        }
     }
-    request.location = LocationChoice::Specified;
-    for (auto folder = options.folders.begin(); folder != options.folders.end(); ++folder) {
-        request.rows = {PathRow{AsBaseFolder(*folder)}};
-        const CreateEnd end = RunCreateCommand(request, engine).end;
-        if (end == CreateEnd::Failed) {
-            NameNotHandled({folder + 1, options.folders.end()}, err);
-            break;
-        }
-        // The label is the same for every folder: said once, it ends the run.
-        if (end == CreateEnd::InvalidLabel) {
-            break;
-        }
+    if (options.open && !options.dryRun && !failed) {
+        const EngineServices showing{
+            fileSystem,           services.clock,         boxes,
+            services.fileManager, services.desktopFolder, services.homeFolder};
+        OpenMadeFolders(made, showing);
     }
     return boxes.exitCode();
 }
-
 }  // namespace tarvoline

@@ -36,6 +36,7 @@ date is today's; without --numbers no number is added.
   --label TEXT             a word after the date and time, joined by the
                            separator character: 20270105-memo, 20270105-memo-001
   --label-from-settings    the label the window used last in the name mode
+  --open                   show each single folder made in the file manager
   --dry-run                print what would be made, and make nothing
   -h, --help               print this help
   --                       every word after it is a DIR

@@ -63,8 +63,8 @@ void MakeInPathRows(const CreateRequest& request, const EngineServices& services
 
 // Starts a file manager on each folder, up to the first that cannot be started, then waits once
 // for those started: the first folder in order that could not be shown is given.
-std::optional<FailedOpening> OpenMadeFolders(const std::vector<std::string>& made,
-                                             FileManager& fileManager) {
+std::optional<FailedOpening> FirstNotShown(const std::vector<std::string>& made,
+                                           FileManager& fileManager) {
     std::optional<FailedOpening> unstarted;
     for (const std::string& folder : made) {
         try {
@@ -80,6 +80,15 @@ std::optional<FailedOpening> OpenMadeFolders(const std::vector<std::string>& mad
 }
 
 }  // namespace
+
+bool OpenMadeFolders(const std::vector<std::string>& made, const EngineServices& services) {
+    const std::optional<FailedOpening> failed = FirstNotShown(made, services.fileManager);
+    if (failed) {
+        // The folder was made: the message names it, not the base folder last handled.
+        services.messageBoxes.show(OpenFailedMessage(failed->folder, failed->reason));
+    }
+    return !failed;
+}
 
 CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineServices& services,
                                std::string dirpath) {
@@ -105,15 +114,10 @@ CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineService
         } else {
             MakeInPathRows(request, services, outcome, handled);
         }
-        if (request.openFolders) {
-            if (const std::optional<FailedOpening> failed =
-                    OpenMadeFolders(outcome.made, services.fileManager)) {
-                // The folder was made: the message names it, not the base folder last
-                // handled, and the run ends as on its error path.
-                services.messageBoxes.show(OpenFailedMessage(failed->folder, failed->reason));
-                outcome.end = CreateEnd::Failed;
-                return outcome;
-            }
+        if (request.openFolders && !OpenMadeFolders(outcome.made, services)) {
+            // The run ends as on its error path.
+            outcome.end = CreateEnd::Failed;
+            return outcome;
         }
     } catch (const Failure& failure) {
         services.messageBoxes.show(CreationFailedMessage(outcome.dirpath, failure.reason()));

@@ -56,4 +56,8 @@ struct CreateOutcome {
 CreateOutcome RunCreateCommand(const CreateRequest& request, const EngineServices& services,
                                std::string dirpath = {});
 
+// The Create command's last step: a file manager on each folder made, then one wait for all of
+// them. False, after its message, when one could not be shown.
+bool OpenMadeFolders(const std::vector<std::string>& made, const EngineServices& services);
+
 }  // namespace tarvoline

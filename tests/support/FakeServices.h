@@ -53,7 +53,10 @@ class FixedHomeFolder final : public HomeFolder {
 class RecordingFileManager final : public FileManager {
   public:
     void open(const std::string& folder) override { opened.push_back(folder); }
+    // What the wait after the opens finds, when a test sets it.
+    std::optional<FailedOpening> confirmOpened() override { return notShown; }
     std::vector<std::string> opened;
+    std::optional<FailedOpening> notShown;
 };
 
 class CountingProgramEnd final : public ProgramEnd {

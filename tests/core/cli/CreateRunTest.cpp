@@ -54,7 +54,7 @@ class CreateRunTest : public SettingsFixture {
         out.str({});
         err.str({});
         const ExitCode code =
-            RunCreate(options, {fileSystem, clock, desktop, home, settings}, out, err);
+            RunCreate(options, {fileSystem, clock, desktop, home, settings, fileManager}, out, err);
         EXPECT_EQ(std::filesystem::exists(iniPath()), hadIni);
         if (hadIni) {
             EXPECT_EQ(readIni(), before);
@@ -82,6 +82,7 @@ class CreateRunTest : public SettingsFixture {
     FixedClock clock{{2004, 3, 1, 9, 7, 3}};
     FixedDesktopFolder desktop{at("Desktop")};
     FixedHomeFolder home{at("home")};
+    RecordingFileManager fileManager;
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -372,6 +373,45 @@ TEST_F(CreateRunTest, NextNumbersThatWouldPass999FailBeforeAnythingIsMade) {
     options.numbers = NumberRange{"1", "1"};
     EXPECT_EQ(run(options), ExitCode::Done);
     EXPECT_THAT(lines(out), ElementsAre(at("work/2004_03_01999")));
+}
+
+// --open shows the single folders once all are made, in order; a numbered run and a dry run show
+// none, and without --open nothing is shown.
+TEST_F(CreateRunTest, OpenShowsEachSingleFolderMadeOnceAllAreMade) {
+    save(kSavedIni);
+    temp.make("a");
+    temp.make("b");
+    temp.make("b/2004_03_01");
+    CreateOptions options = inFolders({at("a"), at("b"), at("work")});
+    EXPECT_EQ(run(options), ExitCode::Skipped);
+    EXPECT_THAT(fileManager.opened, IsEmpty());
+    options.folders = {at("a"), at("b"), at("work")};
+    options.open = true;
+    std::filesystem::remove(at("a/2004_03_01"));
+    std::filesystem::remove(at("work/2004_03_01"));
+    EXPECT_EQ(run(options), ExitCode::Skipped);
+    EXPECT_THAT(fileManager.opened, ElementsAre(at("a/2004_03_01"), at("work/2004_03_01")));
+    fileManager.opened.clear();
+    options.numbers = NumberRange{"1", "2"};
+    EXPECT_EQ(run(options), ExitCode::Done);
+    options.numbers.reset();
+    options.dryRun = true;
+    options.folders = {at("fresh")};
+    temp.make("fresh");
+    EXPECT_EQ(run(options), ExitCode::Done);
+    EXPECT_THAT(fileManager.opened, IsEmpty());
+}
+
+TEST_F(CreateRunTest, AFolderOpenCouldNotShowIsAFailureNamingIt) {
+    save(kSavedIni);
+    fileManager.notShown = FailedOpening{at("work/2004_03_01"), "xdg-open ended with status 3"};
+    CreateOptions options = inFolders({at("work")});
+    options.open = true;
+    EXPECT_EQ(run(options), ExitCode::Failed);
+    EXPECT_THAT(lines(out), ElementsAre(at("work/2004_03_01")));
+    EXPECT_THAT(lines(err),
+                ElementsAre("作成したフォルダを開けませんでした", "'" + at("work/2004_03_01") + "'",
+                            "xdg-open ended with status 3"));
 }
 
 }  // namespace
