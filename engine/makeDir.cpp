@@ -31,8 +31,8 @@ NumberSpan AfterHighestPresent(const std::string& numbered, NumberSpan span,
     span.first = std::max(span.first, highest + 1);
     span.last = span.first + count;
     if (span.last > kHighestNumber) {
-        throw Failure(numbered + FormatSequenceNumber(highest) + " is there: " +
-                      std::to_string(count + 1) + " more would pass " +
+        throw Failure(numbered + FormatSequenceNumber(highest) +
+                      " is there: " + std::to_string(count + 1) + " more would pass " +
                       FormatSequenceNumber(kHighestNumber));
     }
     return span;
