@@ -20,6 +20,7 @@ enum class Option {
     Separate,
     Numbers,
     DryRun,
+    Utf8,
     Help
 };
 
@@ -38,9 +39,19 @@ constexpr std::array kOptions{
     OptionName{"--separate", Option::Separate, true},
     OptionName{"--numbers", Option::Numbers, true},
     OptionName{"--dry-run", Option::DryRun, false},
+#ifdef _WIN32
+    OptionName{"--utf-8", Option::Utf8, false},
+#endif
     OptionName{"--help", Option::Help, false},
     OptionName{"-h", Option::Help, false},
 };
+
+// Explorer has no per-user actions to add: Windows gets its entries from the installer.
+#ifdef _WIN32
+constexpr bool kHasFileManagerSetup = false;
+#else
+constexpr bool kHasFileManagerSetup = true;
+#endif
 
 // What is wrong with the words; caught where the parse ends.
 struct UsageError {
@@ -192,6 +203,9 @@ void Apply(const OptionName& option, std::string_view value, CreateOptions& opti
         case Option::DryRun:
             options.dryRun = true;
             break;
+        case Option::Utf8:
+            options.utf8Output = true;
+            break;
         case Option::Help:
             break;
     }
@@ -270,7 +284,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (first == "create") {
             line.kind = ParseCreate(args, line.options) ? CommandLine::Kind::Help
                                                         : CommandLine::Kind::Create;
-        } else if (first == "setup-file-managers") {
+        } else if (kHasFileManagerSetup && first == "setup-file-managers") {
             line.kind = ParseSetup(args, line.remove);
         } else if (FindOption(first) != nullptr) {
             throw UsageError{Quoted(first.substr(0, first.find('='))) +

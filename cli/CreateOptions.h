@@ -27,6 +27,8 @@ struct CreateOptions {
     std::optional<SeparatorPlaces> separate;
     std::optional<NumberRange> numbers;
     bool dryRun = false;
+    // Windows: the folders and messages go out in UTF-8 rather than in the console's code page.
+    bool utf8Output = false;
     // The base folders to create in, one after another; none: the saved places.
     std::vector<std::string> folders;
     bool operator==(const CreateOptions&) const = default;
