@@ -89,14 +89,15 @@ OutputTarget TargetOf(HANDLE handle) {
         return OutputTarget::Nowhere;
     }
     DWORD mode = 0;
+    if (::GetConsoleMode(handle, &mode)) {
+        return OutputTarget::Console;
+    }
+    // A device such as NUL counts as a file: a script chose to send the output there.
     switch (::GetFileType(handle)) {
         case FILE_TYPE_DISK:
         case FILE_TYPE_PIPE:
-            return OutputTarget::FileOrPipe;
         case FILE_TYPE_CHAR:
-            // Else a device such as NUL, which a script chose to send the output to.
-            return ::GetConsoleMode(handle, &mode) ? OutputTarget::Console
-                                                   : OutputTarget::FileOrPipe;
+            return OutputTarget::FileOrPipe;
         default:
             return OutputTarget::Nowhere;
     }
