@@ -29,6 +29,18 @@ int Code(ExitCode code) {
     return static_cast<int>(code);
 }
 
+NoticeOutcome Outcome(ExitCode code) {
+    switch (code) {
+        case ExitCode::Done:
+            return NoticeOutcome::Done;
+        case ExitCode::Skipped:
+            return NoticeOutcome::SomethingLeftOut;
+        case ExitCode::Failed:
+            break;
+    }
+    return NoticeOutcome::Failed;
+}
+
 ExitCode RunCreateHere(const CreateOptions& options) {
     SystemServices system;
     PrivateProfile profile(system.settingsStore);
@@ -47,7 +59,7 @@ ExitCode RunCreateHere(const CreateOptions& options) {
     std::cout << out.str() << std::flush;
     std::cerr << err.str() << std::flush;
     const Notice notice = CreateNotice(code, out.str(), err.str());
-    notices->show(notice.summary, notice.body);
+    notices->show(Outcome(code), notice.summary, notice.body);
     return code;
 }
 
@@ -83,6 +95,10 @@ std::vector<std::string> Arguments(int argc, const char* const argv[]) {
 
 bool IsCommandLineStart(int argc, const char* const argv[]) {
     return WantsCommandLine(Arguments(argc, argv));
+}
+
+bool WantsUtf8Output(int argc, const char* const argv[]) {
+    return ParseCommandLine(Arguments(argc, argv)).options.utf8Output;
 }
 
 int RunCommandLine(int argc, const char* const argv[]) {

@@ -6,6 +6,9 @@ namespace tarvoline {
 // WantsCommandLine).
 bool IsCommandLineStart(int argc, const char* const argv[]);
 
+// True when the arguments ask "create" to write UTF-8 whatever the code page (Windows).
+bool WantsUtf8Output(int argc, const char* const argv[]);
+
 // Runs what the arguments ask for over the real system and gives the program's exit code.
 // Nothing in it needs a display or the toolkit.
 int RunCommandLine(int argc, const char* const argv[]);

@@ -2,22 +2,20 @@
 
 #include <commctrl.h>
 #include <objbase.h>
-#include <shellapi.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLineMain.h"
 #include "app/MainWindowServices.h"
 #include "os/SystemServices.h"
+#include "os/windows/CommandLineWords.h"
+#include "os/windows/StandardOutput.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
 #include "toolkit/win32/FormWindow.h"
 #include "toolkit/win32/MessageLoop.h"
-#include "toolkit/win32/WideText.h"
 #include "toolkit/win32/Win32Foreground.h"
 #include "toolkit/win32/Win32MessageBoxes.h"
 #include "toolkit/win32/Win32ModalDialogs.h"
@@ -34,42 +32,27 @@ namespace {
 
 using namespace tarvoline;
 
-std::vector<std::string> Utf8Arguments() {
-    int count = 0;
-    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int at = 0; wide != nullptr && at < count; ++at) {
-        arguments.push_back(Narrow(wide[at]));
-    }
-    ::LocalFree(wide);
-    return arguments;
-}
-
-bool HasOutput(DWORD which) {
-    const HANDLE handle = ::GetStdHandle(which);
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
-           ::GetFileType(handle) != FILE_TYPE_UNKNOWN;
-}
-
 // A window program has no console of its own: the command line writes where it was sent, or to
-// the console of the program that started it, in UTF-8 for as long as it runs.
+// the console of the program that started it (start /wait, a .bat). Started from Explorer it has
+// neither, and its run tells what went wrong in a message box.
+void AttachParentConsole() {
+    if (!NobodyReadsOutput() || !::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        return;
+    }
+    const HANDLE console =
+        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console != INVALID_HANDLE_VALUE) {
+        ::SetStdHandle(STD_OUTPUT_HANDLE, console);
+        ::SetStdHandle(STD_ERROR_HANDLE, console);
+    }
+}
+
 int RunInConsole(const std::vector<const char*>& argv) {
-    if (!HasOutput(STD_OUTPUT_HANDLE) && !HasOutput(STD_ERROR_HANDLE) &&
-        ::AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
-        std::freopen("CONOUT$", "w", stderr);
-    }
-    const UINT codePage = ::GetConsoleOutputCP();
-    if (codePage != 0) {
-        ::SetConsoleOutputCP(CP_UTF8);
-    }
-    const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data());
-    std::cout.flush();
-    std::cerr.flush();
-    if (codePage != 0) {
-        ::SetConsoleOutputCP(codePage);
-    }
-    return code;
+    AttachParentConsole();
+    const int argc = static_cast<int>(argv.size());
+    const StandardStreams streams(WantsUtf8Output(argc, argv.data()));
+    return RunCommandLine(argc, argv.data());
 }
 
 int RunWindow() {
@@ -115,7 +98,7 @@ int RunWindow() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    const std::vector<std::string> arguments = Utf8Arguments();
+    const std::vector<std::string> arguments = CommandLineWords(::GetCommandLineW());
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(argument.c_str());

@@ -24,6 +24,7 @@ enum class Option {
     Label,
     LabelFromSettings,
     DryRun,
+    Utf8,
     Help
 };
 
@@ -46,6 +47,9 @@ constexpr std::array kOptions{
     OptionName{"--label", Option::Label, true},
     OptionName{"--label-from-settings", Option::LabelFromSettings, false},
     OptionName{"--dry-run", Option::DryRun, false},
+#ifdef _WIN32
+    OptionName{"--utf-8", Option::Utf8, false},
+#endif
     OptionName{"--help", Option::Help, false},
     OptionName{"-h", Option::Help, false},
 };
@@ -107,6 +111,13 @@ std::size_t ToolkitOptionsEnd(const std::vector<std::string>& args) {
     }
     return at;
 }
+
+// Explorer has no per-user actions to add: Windows gets its entries from the installer.
+#ifdef _WIN32
+constexpr bool kHasFileManagerSetup = false;
+#else
+constexpr bool kHasFileManagerSetup = true;
+#endif
 
 // What is wrong with the words; caught where the parse ends.
 struct UsageError {
@@ -270,6 +281,9 @@ void Apply(const OptionName& option, std::string_view value, CreateOptions& opti
         case Option::DryRun:
             options.dryRun = true;
             break;
+        case Option::Utf8:
+            options.utf8Output = true;
+            break;
         case Option::Help:
             break;
     }
@@ -363,7 +377,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (first == "create") {
             line.kind = ParseCreate(args, line.options) ? CommandLine::Kind::Help
                                                         : CommandLine::Kind::Create;
-        } else if (first == "setup-file-managers") {
+        } else if (kHasFileManagerSetup && first == "setup-file-managers") {
             line.kind = ParseSetup(args, line.remove);
         } else if (FindOption(first) != nullptr) {
             throw UsageError{Quoted(first.substr(0, first.find('='))) +

@@ -35,6 +35,8 @@ struct CreateOptions {
     // Show each single folder made in the file manager, as the window's check box does.
     bool open = false;
     bool dryRun = false;
+    // Windows: the folders and messages go out in UTF-8 rather than in the console's code page.
+    bool utf8Output = false;
     // The base folders to create in, one after another; none: the saved places.
     std::vector<std::string> folders;
     bool operator==(const CreateOptions&) const = default;

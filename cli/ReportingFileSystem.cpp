@@ -1,27 +1,20 @@
 #include "cli/ReportingFileSystem.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "base/Failure.h"
 
 namespace tarvoline {
 
 namespace {
 
-// Whether any entry has the name, a dangling link included, as a new folder's creation would
-// find it. When even that cannot be looked at, the creation would fail: real says how.
+// Whether any entry has the name, as a new folder's creation would find it. When even that
+// cannot be looked at, the creation would fail: checkCreatable says how, where it can.
 bool EntryExists(const std::string& path, FileSystem& real) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return false;
-    }
-    if (error) {
+    try {
+        return real.hasEntry(path);
+    } catch (const Failure&) {
         real.checkCreatable(path);
-        throw Failure(path, error.message());
+        throw;
     }
-    return true;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ class ReportingFileSystem final : public FileSystem {
     bool isFolder(const std::string& path) override { return real_.isFolder(path); }
     bool createFolder(const std::string& path) override;
     void checkCreatable(const std::string& path) override { real_.checkCreatable(path); }
+    bool hasEntry(const std::string& path) override { return real_.hasEntry(path); }
 
   private:
     bool wouldCreate(const std::string& path);

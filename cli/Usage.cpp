@@ -2,11 +2,17 @@
 
 namespace tarvoline {
 
+// Each system's help lists only what works there: Windows has no file managers to set up, and
+// only Windows writes in a code page that --utf-8 can override.
 std::string_view Usage() {
     return R"(Usage: tarvoline
        tarvoline create [OPTION...] [DIR...]
-       tarvoline setup-file-managers [--remove]
-       tarvoline --help
+)"
+#ifndef _WIN32
+           R"(       tarvoline setup-file-managers [--remove]
+)"
+#endif
+           R"(       tarvoline --help
        tarvoline --version
 
 Without arguments, Tarvoline opens its window.
@@ -38,14 +44,31 @@ date is today's; without --numbers no number is added.
   --label-from-settings    the label the window used last in the name mode
   --open                   show each single folder made in the file manager
   --dry-run                print what would be made, and make nothing
-  -h, --help               print this help
+)"
+#ifdef _WIN32
+           R"(  --utf-8                  write to a file or pipe in UTF-8 rather than in the
+                           console's code page
+)"
+#endif
+           R"(  -h, --help               print this help
   --                       every word after it is a DIR
-
+)"
+#ifdef _WIN32
+           R"(
+In a console the output shows every name as it is. Written to a file or a pipe
+it is in the console's code page (the ANSI code page without a console), as
+cmd's own commands write; a character that code page lacks shows as "?" there,
+while the folder itself gets its real name.
+)"
+#else
+           R"(
 "tarvoline setup-file-managers" adds "create a dated folder here" for this
 user to the file managers that keep such actions per user: a script in
 Nautilus's Scripts menu and a custom action of Thunar (Thunar's other actions
 stay as they are). With --remove it takes both out again.
-
+)"
+#endif
+           R"(
 Exit status of "create": 0 when everything was made; 1 when something was left out (a name
 already there, a DIR that does not exist, nothing to create in); 2 when
 creating failed or the command line is wrong.

@@ -20,6 +20,10 @@ class FileSystem {
     // writing anything: no folder to create it in, or one the user may not write into. Whether
     // the name is taken is not its question.
     virtual void checkCreatable(const std::string& path) = 0;
+    // True when any entry has the name (a folder, a file, a link even when it leads nowhere), as
+    // createFolder(path) would find it; false when nothing has it or a folder on the way is
+    // missing. Throws Failure when the system cannot look.
+    virtual bool hasEntry(const std::string& path) = 0;
 };
 
 }  // namespace tarvoline

@@ -16,7 +16,7 @@ constexpr int kTimeout = 1000;
 
 }  // namespace
 
-void BusNotices::show(const std::string& summary, const std::string& body) {
+void BusNotices::show(NoticeOutcome, const std::string& summary, const std::string& body) {
     const std::unique_ptr<SessionBus> bus = SessionBus::connect();
     if (bus == nullptr) {
         return;

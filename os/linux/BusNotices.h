@@ -8,7 +8,8 @@ namespace tarvoline {
 // session bus.
 class BusNotices final : public DesktopNotices {
   public:
-    void show(const std::string& summary, const std::string& body) override;
+    // Every outcome, the run that went as asked too: the file manager may not show the folder.
+    void show(NoticeOutcome outcome, const std::string& summary, const std::string& body) override;
 };
 
 }  // namespace tarvoline

@@ -68,4 +68,16 @@ void PosixFileSystem::checkCreatable(const std::string& path) {
     }
 }
 
+bool PosixFileSystem::hasEntry(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0) {
+        return true;
+    }
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) {
+        return false;
+    }
+    Fail(path, error);
+}
+
 }  // namespace tarvoline

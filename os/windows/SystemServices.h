@@ -6,9 +6,11 @@
 #include "base/Failure.h"
 #include "os/windows/ExplorerFileManager.h"
 #include "os/windows/LogicalDrives.h"
+#include "os/windows/MessageBoxNotices.h"
 #include "os/windows/MutexSingleInstance.h"
 #include "os/windows/ShellDesktopFolder.h"
 #include "os/windows/ShellHomeFolder.h"
+#include "os/windows/StandardOutput.h"
 #include "os/windows/User32WindowActivation.h"
 #include "os/windows/Win32Clock.h"
 #include "os/windows/Win32FileCalls.h"
@@ -36,13 +38,18 @@ struct SystemServices {
     Win32ProcessFolders processFolders;
     LogicalDrives drives{processFolders};
     User32WindowActivation activation;
+    MessageBoxNotices notices;
 
     WindowActivation* windowActivation() { return &activation; }
 
-    // A console program: its output is where it was started.
-    DesktopNotices* noticesForARunWithoutTerminal() { return nullptr; }
+    // A run with a console or a file to write to tells its outcome there; one that Explorer
+    // started has nobody to print to.
+    DesktopNotices* noticesForARunWithoutTerminal() {
+        return NobodyReadsOutput() ? &notices : nullptr;
+    }
 
-    // Explorer has no per-user actions to add.
+    // Never asked for: the command line of Windows has no such command, since the installer
+    // gives Explorer its entries.
     std::vector<std::string> setUpFileManagers(bool) {
         throw Failure("setup-file-managers is for the file managers of Linux desktops");
     }

@@ -1,38 +1,18 @@
 #include "os/windows/WideText.h"
 
-#include <windows.h>
-
-#include "base/Failure.h"
+#include "base/Utf16.h"
 
 namespace tarvoline {
 
+// The one conversion of the whole program, the windows' texts included: every path reaches the
+// wide calls through it, never through a narrow call that would read it in the ANSI code page.
 std::wstring ToWide(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(text.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    if (length <= 0) {
-        throw Failure("a text could not be converted to UTF-16");
-    }
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-    return wide;
+    const std::u16string wide = Utf8ToUtf16(text);
+    return std::wstring(wide.begin(), wide.end());
 }
 
 std::string FromWide(std::wstring_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(text.size());
-    const int length =
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    if (length <= 0) {
-        throw Failure("a text could not be converted to UTF-8");
-    }
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
-    return narrow;
+    return Utf16ToUtf8(std::u16string(text.begin(), text.end()));
 }
 
 }  // namespace tarvoline

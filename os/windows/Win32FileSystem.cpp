@@ -85,4 +85,16 @@ void Win32FileSystem::checkCreatable(const std::string& path) {
     }
 }
 
+bool Win32FileSystem::hasEntry(const std::string& path) {
+    // A link is looked at itself, not followed.
+    if (::GetFileAttributesW(ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return true;
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+        return false;
+    }
+    throw SystemFailure(path, error);
+}
+
 }  // namespace tarvoline

@@ -10,6 +10,7 @@ class Win32FileSystem final : public FileSystem {
     bool isFolder(const std::string& path) override;
     bool createFolder(const std::string& path) override;
     void checkCreatable(const std::string& path) override;
+    bool hasEntry(const std::string& path) override;
 };
 
 }  // namespace tarvoline

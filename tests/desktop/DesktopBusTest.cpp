@@ -71,7 +71,7 @@ TEST_F(DesktopBusTest, WithoutFileManagerAndXdgOpenTheMessageNamesTheMadeFolder)
 TEST_F(DesktopBusTest, ANoticeReachesTheNotificationServiceWithItsMarkupEscaped) {
     StandIn notifications(log("notify.log"), {"org.freedesktop.Notifications"});
 
-    BusNotices().show("要約", "/tmp/<b> & c");
+    BusNotices().show(NoticeOutcome::Done, "要約", "/tmp/<b> & c");
 
     EXPECT_THAT(notifications.waitForCalls(2),
                 ElementsAre("GetCapabilities",

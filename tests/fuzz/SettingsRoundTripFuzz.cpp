@@ -20,6 +20,7 @@ class NoFileSystem final : public FileSystem {
     bool isFolder(const std::string&) override { return false; }
     bool createFolder(const std::string&) override { return false; }
     void checkCreatable(const std::string&) override {}
+    bool hasEntry(const std::string&) override { return false; }
 };
 class StillClock final : public Clock {
   public:

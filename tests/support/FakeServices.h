@@ -90,6 +90,7 @@ class FailingFileSystem final : public FileSystem {
     bool createFolder(const std::string& path) override;
     // Foresees a poisoned path's failure; not a call of the run, so not logged.
     void checkCreatable(const std::string& path) override;
+    bool hasEntry(const std::string& path) override { return real_.hasEntry(path); }
 
     struct Call {
         bool create;

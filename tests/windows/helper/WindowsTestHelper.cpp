@@ -1,7 +1,8 @@
 // A second program for the Windows tests.
 //
-//   windows_test_helper ANYTHING, with TARVOLINE_TEST_RECORD set to a file
-//       Stands in for Explorer: writes what it was started with to that file: the show mode and
+//   windows_test_helper [ANYTHING], with TARVOLINE_TEST_RECORD set to a file
+//       Stands in for Explorer, or for the window program that the console program starts:
+//       writes what it was started with to that file: the show mode and
 //       whether it was asked for, then each argument on a line of its own, as the system's parser
 //       splits the command line.
 //   windows_test_helper crash-save FILE STEP
@@ -44,12 +45,11 @@ bool WriteWhole(const std::wstring& path, const std::string& text) {
 int main() {
     int count = 0;
     wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    if (arguments == nullptr || count < 2) {
+    if (arguments == nullptr) {
         return 2;
     }
-    const std::wstring mode = arguments[1];
     wchar_t record[MAX_PATH] = {};
-    if (count == 2 && ::GetEnvironmentVariableW(L"TARVOLINE_TEST_RECORD", record, MAX_PATH) > 0) {
+    if (count <= 2 && ::GetEnvironmentVariableW(L"TARVOLINE_TEST_RECORD", record, MAX_PATH) > 0) {
         STARTUPINFOW startup{};
         ::GetStartupInfoW(&startup);
         std::string text = "show=" + std::to_string(startup.wShowWindow) + " asked=" +
@@ -59,6 +59,10 @@ int main() {
         }
         return WriteWhole(record, text) ? 0 : 1;
     }
+    if (count < 2) {
+        return 2;
+    }
+    const std::wstring mode = arguments[1];
     if (mode == L"crash-save" && count >= 4) {
         const std::string path = tarvoline::FromWide(arguments[2]);
         tarvoline::test::FailingWin32FileCalls calls;
