@@ -4,6 +4,7 @@
 
 namespace tarvoline {
 
+#ifndef _WIN32
 namespace {
 
 int HexDigit(char character) {
@@ -38,9 +39,11 @@ std::optional<std::string> Unescaped(std::string_view text) {
 }
 
 }  // namespace
+#endif
 
 std::optional<std::string> FolderOperand(const std::string& word) {
 #ifdef _WIN32
+    // Explorer and the Windows file managers hand folders over as paths.
     return word;
 #else
     constexpr std::string_view kScheme = "file://";
