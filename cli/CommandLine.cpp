@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/FolderOperand.h"
 #include "engine/chkFunction.h"
 
 namespace tarvoline {
@@ -296,7 +297,11 @@ bool ParseCreate(const std::vector<std::string>& args, CreateOptions& options) {
     for (std::size_t at = 1; at < args.size(); ++at) {
         const std::string& word = args[at];
         if (operandsOnly || word == "-" || !word.starts_with('-')) {
-            options.folders.push_back(word);
+            const std::optional<std::string> folder = FolderOperand(word);
+            if (!folder) {
+                throw UsageError{Quoted(word) + " is no file URI of a folder on this computer"};
+            }
+            options.folders.push_back(*folder);
             continue;
         }
         if (word == "--") {

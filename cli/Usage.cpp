@@ -22,7 +22,8 @@ questions, with the choices saved for the saved name mode: in each DIR, one
 after another, or without DIR in the saved path rows (or on the desktop, when
 that is the saved place). It prints each folder made, one per line, and says
 on standard error what was already there, what does not exist and what failed.
-It never changes the settings file and works while the window is open.
+It never changes the settings file and works while the window is open. On
+Linux a DIR may also be a file:// URI, as file managers hand folders over.
 
 The options change the saved choices for this run only. Without --days the
 date is today's; without --numbers no number is added.

@@ -20,11 +20,12 @@ icons="librsvg2-bin"
 package="dpkg-dev"
 # make test also builds the package and lints it, and checks the icon and every script; the
 # screen-reader test runs the window on Xvfb with the accessibility bus, the window-manager
-# stand-in speaks xcb, the file managers' per-user actions are checked with xmllint, and a
-# second start is traced.
+# stand-in speaks xcb, the file managers' per-user actions are checked with xmllint, each
+# action's command line is taken apart by GLib's own parser (libglib2.0-dev), and a second
+# start is traced.
 test="$build $fuzz $icons $package libgtest-dev libgmock-dev desktop-file-utils appstream lintian
 mandoc shellcheck clang-format bash-completion git libglib2.0-bin dbus-daemon xvfb at-spi2-core
-libxml2-utils libxcb1-dev strace xdotool locales libc-l10n"
+libxml2-utils libglib2.0-dev libxcb1-dev strace xdotool locales libc-l10n"
 # make bench also measures the Windows program under Wine.
 bench="$build libbenchmark-dev strace xvfb xauth g++-mingw-w64-x86-64-posix wine wine64 fonts-wine"
 windows="cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb fonts-wine"

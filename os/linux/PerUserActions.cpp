@@ -1,15 +1,12 @@
 #include "os/linux/PerUserActions.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "base/Failure.h"
 #include "os/linux/MarkupText.h"
@@ -23,6 +20,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLabel = "日付フォルダをここに作成";
 constexpr const char* kUniqueId = "<unique-id>tarvoline-create-here</unique-id>";
+// The first line of the Nautilus script after "#!": how a later run knows the script is its own.
+constexpr const char* kScriptMark = "# Added by 'tarvoline setup-file-managers'";
+constexpr const char* kThunarSkeleton =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n";
+constexpr const char* kGoneSummary = "Tarvoline はインストールされていません";
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -34,68 +36,158 @@ std::string BelowHome(const char* variable, const char* inHome) {
     return value.empty() ? Environment("HOME") + inHome : value;
 }
 
-// program in single quotes for a shell: a quote inside ends the quoting, is given escaped and
-// starts it again.
-std::string ShellQuoted(const std::string& program) {
+// text in single quotes for a shell (and for GLib's command-line parser, which quotes the same
+// way): a quote inside ends the quoting, is given escaped and starts it again.
+std::string ShellQuoted(const std::string& text) {
     std::string quoted = "'";
-    for (const char character : program) {
+    for (const char character : text) {
         quoted += character == '\'' ? std::string("'\\''") : std::string(1, character);
     }
     return quoted + "'";
 }
 
-std::string NautilusScript(const std::string& program) {
-    return "#!/bin/sh\n"
-           "# Added by 'tarvoline setup-file-managers'; 'tarvoline setup-file-managers --remove'\n"
+// text as a string in GLib's notation for values, which gdbus reads its arguments in.
+std::string GVariantText(const std::string& text) {
+    std::string quoted = "'";
+    for (const char character : text) {
+        if (character == '\\' || character == '\'') {
+            quoted += '\\';
+        }
+        quoted += character;
+    }
+    return quoted + "'";
+}
+
+// A shell word in double quotes for fixed text that holds none of the characters a shell
+// treats specially there, so that the command still reads well inside single quotes.
+std::string InDoubleQuotes(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// The shell commands that tell, once the program (in the shell variable program) is gone
+// (uninstalled), that it is and how the entry is taken away: on standard error and in a desktop
+// notice through gdbus, which comes with GLib. body is the notice's text as a shell word;
+// between joins the commands.
+std::string GoneNotice(const std::string& program, const std::string& remedy,
+                       const std::string& body, const std::string& between) {
+    return "printf \"%s\\n\" \"tarvoline: " + program + " is no longer installed; " + remedy +
+           "\" >&2" + between +
+           "gdbus call --session --dest org.freedesktop.Notifications"
+           " --object-path /org/freedesktop/Notifications"
+           " --method org.freedesktop.Notifications.Notify Tarvoline 0 tarvoline " +
+           InDoubleQuotes(GVariantText(kGoneSummary)) + " " + body +
+           " \"[]\" \"{}\" \"int32 -1\" >/dev/null 2>&1" + between + "exit 1";
+}
+
+std::string NautilusScript(const std::string& program, const std::string& script) {
+    return std::string("#!/bin/sh\n") + kScriptMark +
+           "; 'tarvoline setup-file-managers --remove'\n"
            "# takes it out again. Nautilus runs it in the folder shown, the selected items as\n"
            "# its arguments.\n"
+           "program=" +
+           ShellQuoted(program) +
+           "\n"
            "[ \"$#\" -gt 0 ] || set -- \"$PWD\"\n"
-           "exec " +
-           ShellQuoted(program) + " create -- \"$@\"\n";
+           "if [ -x \"$program\" ]; then\n"
+           "    exec \"$program\" create -- \"$@\"\n"
+           "fi\n" +
+           GoneNotice("$program", "remove $0 to take this entry away",
+                      ShellQuoted(GVariantText(
+                          "この項目を消すには、次のファイルを削除してください: " + script)),
+                      "\n") +
+           "\n";
+}
+
+// Thunar hands the command to GLib's command-line parser and runs what it gives, without a
+// shell; a shell in between lets the action see whether the program is still there. The program
+// comes in as $0 and the folders (Thunar quotes each) as the arguments.
+std::string ThunarCommand(const std::string& program) {
+    const std::string script =
+        "if [ -x \"$0\" ]; then exec \"$0\" create -- \"$@\"; fi; " +
+        GoneNotice("$0", "remove its action in Thunar (Edit, Configure custom actions)",
+                   InDoubleQuotes(GVariantText(
+                       "この項目は Thunar の「編集」→「カスタムアクションの設定」で削除できます")),
+                   "; ");
+    std::string command;
+    // Thunar reads "%%" as one "%" and any other "%" as the start of one of its own fields.
+    for (const char character : "/bin/sh -c " + ShellQuoted(script) + " " + ShellQuoted(program)) {
+        command += character == '%' ? std::string("%%") : std::string(1, character);
+    }
+    return command + " %F";
 }
 
 std::string ThunarAction(const std::string& program) {
     return std::string("<action>\n") + "\t<icon>tarvoline</icon>\n" + "\t<name>" + kLabel +
            "</name>\n" + "\t<submenu></submenu>\n" + "\t" + kUniqueId + "\n" + "\t<command>" +
-           MarkupEscaped(ShellQuoted(program)) + " create -- %F</command>\n" +
+           MarkupEscaped(ThunarCommand(program)) + "</command>\n" +
            "\t<description>Tarvoline に保存した設定で、このフォルダの中に日付フォルダを作成します"
            "</description>\n" +
            "\t<range></range>\n" + "\t<patterns>*</patterns>\n" + "\t<directories/>\n" +
            "</action>\n";
 }
 
-std::string ReadWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+[[noreturn]] void LeftAsItIs(const fs::path& file, const std::string& reason) {
+    throw Failure("'" + file.string() + "'\n" + reason + "; nothing was changed");
 }
 
-// Replaces file with text through a new file beside it, so that a failure on the way leaves
-// the old one whole; an existing file keeps its permissions.
-void Replace(const fs::path& file, const std::string& text, mode_t mode) {
-    std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
-    struct stat status {};
-    if (::stat(file.c_str(), &status) == 0) {
-        mode = status.st_mode & 07777;
+// The file as it is, nothing when there is none. One that is there but cannot be read (or is no
+// regular file) ends the command before anything is written.
+std::optional<std::string> ReadOrStop(TextFileStore& store, const fs::path& file) {
+    try {
+        return store.read(file.string());
+    } catch (const Failure& failure) {
+        LeftAsItIs(file, failure.reason());
     }
-    const fs::path temporary = file.string() + ".tarvoline-new";
-    const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
-    if (descriptor < 0) {
+}
+
+void ReplaceOrStop(TextFileStore& store, const fs::path& file, const std::string& text) {
+    try {
+        store.replace(file.string(), text);
+    } catch (const Failure& failure) {
+        throw Failure("'" + file.string() + "'\n" + failure.reason());
+    }
+}
+
+// The script already there, checked to be this command's own.
+std::optional<std::string> OwnScript(TextFileStore& store, const fs::path& script) {
+    std::optional<std::string> text = ReadOrStop(store, script);
+    if (text && text->find(kScriptMark) == std::string::npos) {
+        LeftAsItIs(script, "not the script 'tarvoline setup-file-managers' writes");
+    }
+    return text;
+}
+
+std::string WithThunarActionOrStop(const fs::path& file, const std::string& text,
+                                   const std::string& program) {
+    try {
+        return WithThunarAction(text, program);
+    } catch (const Failure& failure) {
+        LeftAsItIs(file, failure.reason());
+    }
+}
+
+std::string WithoutThunarActionOrStop(const fs::path& file, const std::string& text) {
+    try {
+        return WithoutThunarAction(text);
+    } catch (const Failure& failure) {
+        LeftAsItIs(file, failure.reason());
+    }
+}
+
+void RemoveOrStop(const fs::path& file) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
         throw Failure("'" + file.string() + "'\n" + SystemReason(errno));
     }
-    const bool written =
-        ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-        ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
-    const int error = errno;
-    ::close(descriptor);
-    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int reason = written ? errno : error;
-        ::unlink(temporary.c_str());
-        throw Failure("'" + file.string() + "'\n" + SystemReason(reason));
-    }
+}
+
+// Removes folder when it is empty, and nothing else: a folder with anything in it stays.
+void RemoveIfEmpty(const fs::path& folder) {
+    ::rmdir(folder.c_str());
+}
+
+bool IsLink(const fs::path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 // The start of the line that holds at, and the end of the line that holds end.
@@ -111,6 +203,15 @@ std::size_t LineEnd(const std::string& text, std::size_t at) {
 
 fs::path NautilusScriptPath(const PerUserActionFiles& files) {
     return fs::path(files.nautilusScripts) / kLabel;
+}
+
+// A new script may be run, as far as the user's umask allows.
+void MakeRunnable(const fs::path& script) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::chmod(script.c_str(), 0755 & ~mask) != 0) {
+        throw Failure("'" + script.string() + "'\n" + SystemReason(errno));
+    }
 }
 
 }  // namespace
@@ -139,8 +240,8 @@ std::string WithoutThunarAction(const std::string& text) {
 
 std::string WithThunarAction(const std::string& text, const std::string& program) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n" + ThunarAction(program) +
-               "</actions>\n";
+        std::string skeleton = kThunarSkeleton;
+        return skeleton.insert(skeleton.rfind("</actions>"), ThunarAction(program));
     }
     const std::string others = WithoutThunarAction(text);
     const std::size_t end = others.rfind("</actions>");
@@ -156,44 +257,51 @@ std::string WithThunarAction(const std::string& text, const std::string& program
 }
 
 std::vector<std::string> AddPerUserActions(const PerUserActionFiles& files,
-                                           const std::string& program) {
+                                           const std::string& program, TextFileStore& store) {
     const fs::path script = NautilusScriptPath(files);
-    Replace(script, NautilusScript(program), 0755);
     const fs::path thunar = files.thunarActions;
-    std::string actions;
-    try {
-        actions = WithThunarAction(ReadWhole(thunar), program);
-    } catch (const Failure& failure) {
-        throw Failure("'" + thunar.string() + "'\n" + failure.what() + "; it was left as it is");
+    const bool newScript = !OwnScript(store, script);
+    const std::string actions =
+        WithThunarActionOrStop(thunar, ReadOrStop(store, thunar).value_or(""), program);
+
+    std::error_code ignored;
+    fs::create_directories(script.parent_path(), ignored);
+    ReplaceOrStop(store, script, NautilusScript(program, script.string()));
+    if (newScript) {
+        MakeRunnable(script);
     }
-    Replace(thunar, actions, 0644);
+    fs::create_directories(thunar.parent_path(), ignored);
+    ReplaceOrStop(store, thunar, actions);
     return {"Nautilus: added " + script.string(),
             "Thunar: added to " + thunar.string() + " (Thunar shows it once it is restarted)"};
 }
 
-std::vector<std::string> RemovePerUserActions(const PerUserActionFiles& files) {
-    std::vector<std::string> done;
+std::vector<std::string> RemovePerUserActions(const PerUserActionFiles& files,
+                                              TextFileStore& store) {
     const fs::path script = NautilusScriptPath(files);
-    std::error_code error;
-    if (fs::remove(script, error)) {
+    const fs::path thunar = files.thunarActions;
+    const bool scriptThere = OwnScript(store, script).has_value();
+    const std::optional<std::string> text = ReadOrStop(store, thunar);
+    const std::string rest = text ? WithoutThunarActionOrStop(thunar, *text) : "";
+
+    std::vector<std::string> done;
+    if (scriptThere) {
+        // A link goes, not the file it names: that one may be kept elsewhere on purpose.
+        RemoveOrStop(script);
+        RemoveIfEmpty(script.parent_path());
+        RemoveIfEmpty(script.parent_path().parent_path());
         done.push_back("Nautilus: removed " + script.string());
-    } else if (error) {
-        throw Failure("'" + script.string() + "'\n" + error.message());
     } else {
         done.push_back("Nautilus: nothing to remove");
     }
-    const fs::path thunar = files.thunarActions;
-    const std::string text = ReadWhole(thunar);
-    std::string rest;
-    try {
-        rest = WithoutThunarAction(text);
-    } catch (const Failure& failure) {
-        throw Failure("'" + thunar.string() + "'\n" + failure.what() + "; it was left as it is");
-    }
-    if (rest == text) {
+    if (!text || rest == *text) {
         done.push_back("Thunar: nothing to remove");
+    } else if (rest == kThunarSkeleton && !IsLink(thunar)) {
+        RemoveOrStop(thunar);
+        RemoveIfEmpty(thunar.parent_path());
+        done.push_back("Thunar: removed " + thunar.string() + ", which held nothing else");
     } else {
-        Replace(thunar, rest, 0644);
+        ReplaceOrStop(store, thunar, rest);
         done.push_back("Thunar: removed from " + thunar.string());
     }
     return done;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "services/TextFileStore.h"
+
 namespace tarvoline {
 
 // Where the file managers that keep their actions per user look for them.
@@ -17,12 +19,21 @@ struct PerUserActionFiles {
 };
 
 // Adds "create a dated folder here" to Nautilus and Thunar for this user, each running program
-// (an absolute path), or removes it again. Thunar's file keeps every other action exactly as it
-// was. Gives one line for each file manager saying what was done; a file that cannot be
-// written throws Failure.
+// (an absolute path), or removes it again. Gives one line for each file manager saying what was
+// done.
+//
+// Every file is read before anything is written, and a file that cannot be read (or is no
+// regular file, or not one this command wrote where it expects its own) throws Failure with
+// nothing changed: what cannot be read cannot be kept. Thunar's file keeps every other action
+// exactly as it was; a symbolic link to either file stays a link, its final target edited. Once
+// program is gone, each entry says so in a desktop notice instead of failing unseen.
+//
+// Removing deletes Thunar's file when exactly the skeleton this command writes is left, and the
+// folders this command would make when they are left empty.
 std::vector<std::string> AddPerUserActions(const PerUserActionFiles& files,
-                                           const std::string& program);
-std::vector<std::string> RemovePerUserActions(const PerUserActionFiles& files);
+                                           const std::string& program, TextFileStore& store);
+std::vector<std::string> RemovePerUserActions(const PerUserActionFiles& files,
+                                              TextFileStore& store);
 
 // The absolute path of the program running now, as the actions run it.
 std::string RunningProgram();

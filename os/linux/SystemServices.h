@@ -53,7 +53,8 @@ struct SystemServices {
     // this very program.
     std::vector<std::string> setUpFileManagers(bool remove) {
         const PerUserActionFiles files = PerUserActionFiles::fromEnvironment();
-        return remove ? RemovePerUserActions(files) : AddPerUserActions(files, RunningProgram());
+        return remove ? RemovePerUserActions(files, settingsStore)
+                      : AddPerUserActions(files, RunningProgram(), settingsStore);
     }
 
     // What the desktop gave this start to take the focus with: Wayland's activation token, else

@@ -1,10 +1,12 @@
 #!/bin/bash
 # tarvoline setup-file-managers in a home of its own: the Nautilus script and the Thunar action
-# are added once however often it runs, each runs once as its file manager runs it and today's
-# folder appears; the user's own Thunar action stays as it was, and --remove leaves Thunar's
+# are added once however often it runs, each runs as its file manager runs it (Thunar's command
+# taken apart by GLib's parser, as Thunar does) and today's folder appears in the very folder,
+# whatever its name; the user's own Thunar action stays as it was, and --remove leaves Thunar's
 # file byte for byte as it was before.
 set -euo pipefail
 program=$1
+exec_as=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
@@ -65,13 +67,16 @@ expect_dated_folder "$work/shown 作業" "nautilus, the folder shown"
 (cd "$work/parent" && "$script" "selected folder" </dev/null >/dev/null)
 expect_dated_folder "$work/parent/selected folder" "nautilus, a selected folder"
 
-# Thunar: its command with %F replaced by the folder, quoted as Thunar quotes it.
+# Thunar: each folder put in for %F through g_shell_quote, the line split by g_shell_parse_argv.
 command=$(xmllint --xpath \
     'string(//action[unique-id="tarvoline-create-here"]/command)' "$uca")
-mkdir "$work/thunar 作業"
-line=${command//%F/"'$work/thunar 作業'"}
-sh -c "$line" </dev/null >/dev/null || fail "thunar: '$line' failed"
-expect_dated_folder "$work/thunar 作業" thunar
+# shellcheck disable=SC2016 # the names hold "$" and "`" as they are
+for name in 'a\$b' 'a\\b' 'a\"b' "it's" 'a`b`' '100%' '%F' $'new\nline' '-d' '作業 中'; do
+    mkdir "$work/$name"
+    "$exec_as" glib-quoted "$command" "$work/$name" </dev/null >/dev/null ||
+        fail "thunar: '$command' failed for '$name'"
+    expect_dated_folder "$work/$name" "thunar, '$name'"
+done
 
 "$program" setup-file-managers --remove >/dev/null
 [ ! -e "$script" ] || fail "the Nautilus script is still there"

@@ -118,6 +118,25 @@ INSTANTIATE_TEST_SUITE_P(
                      o.labelFromSettings = true;
                  })}));
 
+#ifndef _WIN32
+// The file managers of Linux desktops hand folders over as file URIs; each names its folder
+// byte for byte, whatever the name holds.
+INSTANTIATE_TEST_SUITE_P(FileUris, AcceptedCommandLineTest,
+                         ::testing::Values(Accepted{{"create", "--", "file:///tmp/a%5C%24b",
+                                                     "file://localhost/x%20y%0A%22z%22"},
+                                                    Kind::Create,
+                                                    With([](CreateOptions& o) {
+                                                        o.folders = {"/tmp/a\\$b", "/x y\n\"z\""};
+                                                    })},
+                                           Accepted{
+                                               {"create", "file:///%E4%BD%9C%e6%a5%ad/it's%25$`",
+                                                "file:///-d", "file:x"},
+                                               Kind::Create,
+                                               With([](CreateOptions& o) {
+                                                   o.folders = {"/作業/it's%$`", "/-d", "file:x"};
+                                               })}));
+#endif
+
 struct Refused {
     Words args;
     std::string error;
@@ -132,6 +151,21 @@ TEST_P(RefusedCommandLineTest, SaysInOneLineWhatIsWrong) {
     EXPECT_EQ(line.error, GetParam().error + " (see 'tarvoline --help')");
     EXPECT_EQ(line.options, CreateOptions{});
 }
+
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    FileUris, RefusedCommandLineTest,
+    ::testing::Values(Refused{{"create", "file://elsewhere/x"},
+                              "'file://elsewhere/x' is no file URI of a folder on this computer"},
+                      Refused{{"create", "file:///a%00b"},
+                              "'file:///a%00b' is no file URI of a folder on this computer"},
+                      Refused{{"create", "file:///a%4"},
+                              "'file:///a%4' is no file URI of a folder on this computer"},
+                      Refused{{"create", "file:///a#b"},
+                              "'file:///a#b' is no file URI of a folder on this computer"},
+                      Refused{{"create", "file://"},
+                              "'file://' is no file URI of a folder on this computer"}));
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCommandLineTest,
