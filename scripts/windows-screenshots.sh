@@ -1,8 +1,9 @@
 #!/bin/bash
-# Takes the README's pictures of the native windows, docs/windows-main-window.png and
-# docs/windows-folder-picker.png: the real windows under Wine, in a desktop of Wine's own (so
-# they have their frames) on a private Xvfb, with the Japanese fonts of the test prefix. Run it
-# after make test-windows, whose build and prefix it uses.
+# Takes the README's pictures of the native windows, docs/windows-main-window.png,
+# docs/windows-folder-picker.png and docs/windows-main-window-label.png (with a label typed):
+# the real windows under Wine, in a desktop of Wine's own (so they have their frames) on a
+# private Xvfb, with the Japanese fonts of the test prefix. Run it after make test-windows, whose
+# build and prefix it uses.
 set -euo pipefail
 # shellcheck source=scripts/fixed-address-layout.sh
 source "$(dirname "$0")/fixed-address-layout.sh"
@@ -24,7 +25,7 @@ export WINEPREFIX="$root/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,ms
 (cd "$pictures" && LOCPATH="$root/locale" LC_ALL=ja_JP.UTF-8 \
     "$repo/tests/windows/gui/isolated-wine.sh" explorer /desktop=Tarvoline,1024x768 \
     "$build/tests/windows_screenshots.exe")
-for name in windows-main-window windows-folder-picker; do
+for name in windows-main-window windows-folder-picker windows-main-window-label; do
     convert "$pictures/$name.bmp" -strip "docs/$name.png"
     echo "docs/$name.png"
 done

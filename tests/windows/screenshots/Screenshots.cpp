@@ -90,5 +90,13 @@ TEST_F(Screenshots, MainWindowAndFolderPicker) {
     EXPECT_EQ(FormWindow::Topmost(), FormWindow::WindowOf(*form)) << "the picker closed";
 }
 
+TEST_F(Screenshots, MainWindowWithALabel) {
+    start();
+    click(form->cmbLabel);
+    type("見積");
+    settle();
+    SavePicture(FormWindow::WindowOf(*form), Folder() / L"windows-main-window-label.bmp");
+}
+
 }  // namespace
 }  // namespace tarvoline::test
