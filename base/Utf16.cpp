@@ -46,7 +46,9 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
     return code;
 }
 
-void EncodeUtf8(char32_t code, std::string& out) {
+}  // namespace
+
+void AppendUtf8(char32_t code, std::string& out) {
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -63,8 +65,6 @@ void EncodeUtf8(char32_t code, std::string& out) {
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
-
-}  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
@@ -93,7 +93,7 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
         } else if (code >= 0xD800 && code <= 0xDFFF) {
             code = kReplacement;
         }
-        EncodeUtf8(code, out);
+        AppendUtf8(code, out);
     }
     return out;
 }

@@ -11,4 +11,8 @@ namespace tarvoline {
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
+// Appends the code point in UTF-8; it takes any value up to U+10FFFF, a surrogate too, as a
+// byte-exact store of text that is not well formed needs.
+void AppendUtf8(char32_t code, std::string& out);
+
 }  // namespace tarvoline

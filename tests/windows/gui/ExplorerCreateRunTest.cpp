@@ -45,44 +45,10 @@ class ExplorerCreateRun : public ::testing::Test {
         return process_.hProcess;
     }
 
-    // The message box the process shows, waiting up to 60 s for it.
-    static HWND MessageBoxOf(HANDLE process) {
-        const DWORD id = ::GetProcessId(process);
-        for (int tries = 0; tries < 600; ++tries) {
-            std::pair<DWORD, HWND> search{id, nullptr};
-            ::EnumWindows(
-                [](HWND window, LPARAM into) -> BOOL {
-                    auto& [wanted, found] = *reinterpret_cast<std::pair<DWORD, HWND>*>(into);
-                    DWORD owner = 0;
-                    ::GetWindowThreadProcessId(window, &owner);
-                    if (owner == wanted && ::IsWindowVisible(window)) {
-                        found = window;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&search));
-            if (search.second != nullptr) {
-                return search.second;
-            }
-            if (::WaitForSingleObject(process, 100) == WAIT_OBJECT_0) {
-                return nullptr;
-            }
-        }
-        return nullptr;
-    }
-
     static std::string TextOf(HWND window) {
         wchar_t text[4096] = {};
         ::GetWindowTextW(window, text, 4096);
         return Narrow(text);
-    }
-
-    static DWORD EndedWith(HANDLE process) {
-        EXPECT_EQ(::WaitForSingleObject(process, 60000), WAIT_OBJECT_0);
-        DWORD code = STILL_ACTIVE;
-        ::GetExitCodeProcess(process, &code);
-        return code;
     }
 
     TempFolder temp;
@@ -95,7 +61,7 @@ class ExplorerCreateRun : public ::testing::Test {
 TEST_F(ExplorerCreateRun, SuccessShowsNothingButTheFolder) {
     const std::filesystem::path base = temp.make("作業 フォルダ");
     const HANDLE process = createIn(base.wstring() + L"\\");
-    EXPECT_EQ(EndedWith(process), 0u) << "ended by itself, no box waiting";
+    EXPECT_EQ(ExitCodeOf(process, 60000), 0u) << "ended by itself, no box waiting";
     int made = 0;
     for (const auto& entry : std::filesystem::directory_iterator(base)) {
         made += entry.is_directory() ? 1 : 0;
@@ -106,14 +72,14 @@ TEST_F(ExplorerCreateRun, SuccessShowsNothingButTheFolder) {
 TEST_F(ExplorerCreateRun, WhatWasLeftOutIsToldInAMessageBox) {
     const std::filesystem::path base = temp.path() / L"ない フォルダ";
     const HANDLE process = createIn(base.wstring() + L"\\");
-    const HWND box = MessageBoxOf(process);
+    const HWND box = VisibleWindowOf(process);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(TextOf(box), "Tarvoline");
     const HWND text = ::GetDlgItem(box, 0xFFFF);
     EXPECT_THAT(TextOf(text), HasSubstr("作成しなかったフォルダがあります"));
     EXPECT_THAT(TextOf(text), HasSubstr(Utf8Text(base) + "\\' は存在しません"));
     ::PostMessageW(box, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(EndedWith(process), 1u);
+    EXPECT_EQ(ExitCodeOf(process, 60000), 1u);
 }
 
 }  // namespace

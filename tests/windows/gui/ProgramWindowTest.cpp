@@ -41,34 +41,6 @@ class ProgramWindow : public ::testing::Test {
         return started.hProcess;
     }
 
-    // The visible top-level window of the process, waiting up to 60 s for it (a new Wine prefix
-    // takes its time at the first start).
-    static HWND WindowOf(HANDLE process) {
-        const DWORD id = ::GetProcessId(process);
-        for (int tries = 0; tries < 600; ++tries) {
-            std::pair<DWORD, HWND> search{id, nullptr};
-            ::EnumWindows(
-                [](HWND window, LPARAM into) -> BOOL {
-                    auto& [wanted, found] = *reinterpret_cast<std::pair<DWORD, HWND>*>(into);
-                    DWORD owner = 0;
-                    ::GetWindowThreadProcessId(window, &owner);
-                    if (owner == wanted && ::IsWindowVisible(window)) {
-                        found = window;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&search));
-            if (search.second != nullptr) {
-                return search.second;
-            }
-            if (::WaitForSingleObject(process, 100) == WAIT_OBJECT_0) {
-                return nullptr;
-            }
-        }
-        return nullptr;
-    }
-
     // The text field of the first path row: the topmost editable combo box.
     static HWND FirstRow(HWND window) {
         std::pair<HWND, LONG> best{nullptr, LONG_MAX};
@@ -104,13 +76,6 @@ class ProgramWindow : public ::testing::Test {
         return Narrow(text);
     }
 
-    static DWORD EndedWith(HANDLE process) {
-        EXPECT_EQ(::WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
-        DWORD code = STILL_ACTIVE;
-        ::GetExitCodeProcess(process, &code);
-        return code;
-    }
-
     TempFolder temp;
     std::filesystem::path program = temp.path() / L"tarvoline.exe";
 
@@ -120,20 +85,20 @@ class ProgramWindow : public ::testing::Test {
 
 TEST_F(ProgramWindow, SecondStartEndsAtOnceAndTheFirstStays) {
     const HANDLE first = launch();
-    const HWND window = WindowOf(first);
+    const HWND window = VisibleWindowOf(first);
     ASSERT_NE(window, nullptr);
     const HANDLE second = launch();
-    EXPECT_EQ(EndedWith(second), 0u);
+    EXPECT_EQ(ExitCodeOf(second, 30000), 0u);
     EXPECT_EQ(::WaitForSingleObject(first, 0), static_cast<DWORD>(WAIT_TIMEOUT));
     ::PostMessageW(FirstRow(window), WM_KEYDOWN, VK_ESCAPE, 1);
-    EXPECT_EQ(EndedWith(first), 0u);
+    EXPECT_EQ(ExitCodeOf(first, 30000), 0u);
 }
 
 // Windows ending the session asks first, then ends it: the program saves as its close box does.
 TEST_F(ProgramWindow, TheEndOfTheWindowsSessionSavesTheRows) {
     const std::string path = "C:\\work\\daily\\";
     const HANDLE process = launch();
-    const HWND window = WindowOf(process);
+    const HWND window = VisibleWindowOf(process);
     ASSERT_NE(window, nullptr);
     const HWND row = TypeIntoFirstRow(window, path);
     ASSERT_NE(row, nullptr);
@@ -149,7 +114,7 @@ TEST_F(ProgramWindow, TheEndOfTheWindowsSessionSavesTheRows) {
     EXPECT_TRUE(mayEnd);
     ::SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000,
                           nullptr);
-    EXPECT_EQ(EndedWith(process), 0u);
+    EXPECT_EQ(ExitCodeOf(process, 30000), 0u);
     std::ifstream file(temp.path() / L"Tarvoline.ini", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     EXPECT_NE(bytes.find(path), std::string::npos) << bytes;
@@ -163,12 +128,12 @@ TEST_F(Cp932ProgramWindow, EscSavesTheRowsAndTheNextStartShowsThem) {
     ASSERT_EQ(::GetACP(), 932u) << "run with LC_ALL=ja_JP.UTF-8";
     const std::string path = "C:\\作業\\日報\\";
     const HANDLE first = launch();
-    const HWND window = WindowOf(first);
+    const HWND window = VisibleWindowOf(first);
     ASSERT_NE(window, nullptr);
     const HWND row = TypeIntoFirstRow(window, path);
     ASSERT_NE(row, nullptr);
     ::PostMessageW(row, WM_KEYDOWN, VK_ESCAPE, 1);
-    EXPECT_EQ(EndedWith(first), 0u);
+    EXPECT_EQ(ExitCodeOf(first, 30000), 0u);
 
     std::ifstream file(temp.path() / L"Tarvoline.ini", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
@@ -180,11 +145,11 @@ TEST_F(Cp932ProgramWindow, EscSavesTheRowsAndTheNextStartShowsThem) {
     EXPECT_NE(bytes.find(shiftJis), std::string::npos) << bytes;
 
     const HANDLE again = launch();
-    const HWND restored = WindowOf(again);
+    const HWND restored = VisibleWindowOf(again);
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(TextOf(FirstRow(restored)), path);
     ::PostMessageW(FirstRow(restored), WM_KEYDOWN, VK_ESCAPE, 1);
-    EXPECT_EQ(EndedWith(again), 0u);
+    EXPECT_EQ(ExitCodeOf(again, 30000), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "windows/support/WindowsTestSupport.h"
 
+#include <utility>
+
 #include <stdexcept>
 
 #include "os/windows/WideText.h"
@@ -42,6 +44,40 @@ bool WaitForFile(const std::filesystem::path& file, DWORD timeoutMs) {
         }
         ::Sleep(20);
     }
+}
+
+HWND VisibleWindowOf(HANDLE process) {
+    const DWORD id = ::GetProcessId(process);
+    for (int tries = 0; tries < 600; ++tries) {
+        std::pair<DWORD, HWND> search{id, nullptr};
+        ::EnumWindows(
+            [](HWND window, LPARAM into) -> BOOL {
+                auto& [wanted, found] = *reinterpret_cast<std::pair<DWORD, HWND>*>(into);
+                DWORD owner = 0;
+                ::GetWindowThreadProcessId(window, &owner);
+                if (owner == wanted && ::IsWindowVisible(window)) {
+                    found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.second != nullptr) {
+            return search.second;
+        }
+        if (::WaitForSingleObject(process, 100) == WAIT_OBJECT_0) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+DWORD ExitCodeOf(HANDLE process, DWORD timeoutMs) {
+    DWORD code = STILL_ACTIVE;
+    if (::WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0) {
+        ::GetExitCodeProcess(process, &code);
+    }
+    return code;
 }
 
 }  // namespace tarvoline::test

@@ -22,4 +22,11 @@ char UnusedDriveLetter();
 // Waits until the file exists, for at most timeoutMs; true when it does.
 bool WaitForFile(const std::filesystem::path& file, DWORD timeoutMs);
 
+// A visible top-level window of the process, waiting up to 60 s for one (a new Wine prefix
+// takes its time at the first start); nullptr when the process ends first or none comes.
+HWND VisibleWindowOf(HANDLE process);
+
+// How the process ended, waiting for it at most timeoutMs; STILL_ACTIVE when it has not.
+DWORD ExitCodeOf(HANDLE process, DWORD timeoutMs);
+
 }  // namespace tarvoline::test
