@@ -98,7 +98,9 @@ bool IsCommandLineStart(int argc, const char* const argv[]) {
 }
 
 bool WantsUtf8Output(int argc, const char* const argv[]) {
-    return ParseCommandLine(Arguments(argc, argv)).options.utf8Output;
+    // JSON is UTF-8 wherever it is read.
+    const CreateOptions options = ParseCommandLine(Arguments(argc, argv)).options;
+    return options.utf8Output || options.report.json;
 }
 
 int RunCommandLine(int argc, const char* const argv[]) {

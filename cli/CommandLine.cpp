@@ -25,6 +25,8 @@ enum class Option {
     Label,
     LabelFromSettings,
     DryRun,
+    Json,
+    Quiet,
     Utf8,
     Help
 };
@@ -48,6 +50,8 @@ constexpr std::array kOptions{
     OptionName{"--label", Option::Label, true},
     OptionName{"--label-from-settings", Option::LabelFromSettings, false},
     OptionName{"--dry-run", Option::DryRun, false},
+    OptionName{"--json", Option::Json, false},
+    OptionName{"--quiet", Option::Quiet, false},
 #ifdef _WIN32
     OptionName{"--utf-8", Option::Utf8, false},
 #endif
@@ -281,6 +285,12 @@ void Apply(const OptionName& option, std::string_view value, CreateOptions& opti
             break;
         case Option::DryRun:
             options.dryRun = true;
+            break;
+        case Option::Json:
+            options.report.json = true;
+            break;
+        case Option::Quiet:
+            options.report.quiet = true;
             break;
         case Option::Utf8:
             options.utf8Output = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/RunReport.h"
 #include "engine/NameOptions.h"
 
 namespace tarvoline {
@@ -35,6 +36,8 @@ struct CreateOptions {
     // Show each single folder made in the file manager, as the window's check box does.
     bool open = false;
     bool dryRun = false;
+    // Text or JSON, and whether only failures are told.
+    ReportStyle report;
     // Windows: the folders and messages go out in UTF-8 rather than in the console's code page.
     bool utf8Output = false;
     // The base folders to create in, one after another; none: the saved places.

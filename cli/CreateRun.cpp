@@ -102,9 +102,9 @@ std::string AsBaseFolder(const std::string& folder) {
 }
 
 // After a failure the run ends; a script learns which folders were never tried.
-void NameNotHandled(const std::vector<std::string>& folders, std::ostream& err) {
+void NameNotHandled(const std::vector<std::string>& folders, RunReport& report) {
     for (const std::string& folder : folders) {
-        err << "tarvoline: not handled after the failure: " << folder << '\n';
+        report.notHandled(folder);
     }
 }
 
@@ -112,8 +112,9 @@ void NameNotHandled(const std::vector<std::string>& folders, std::ostream& err) 
 
 ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& services,
                    std::ostream& out, std::ostream& err) {
-    ReportingFileSystem fileSystem(services.fileSystem, out, options.dryRun);
-    ConsoleMessageBoxes boxes(err);
+    RunReport report(out, err, options.report);
+    ReportingFileSystem fileSystem(services.fileSystem, report, options.dryRun);
+    ConsoleMessageBoxes boxes(report);
     NoFileManager fileManager;
     const EngineServices engine{fileSystem,  services.clock,         boxes,
                                 fileManager, services.desktopFolder, services.homeFolder};
@@ -131,14 +132,14 @@ ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& servic
     };
 
     if (options.folders.empty()) {
-        NameNotHandled(run().notHandled, err);
+        NameNotHandled(run().notHandled, report);
     } else {
         request.location = LocationChoice::Specified;
         for (auto folder = options.folders.begin(); folder != options.folders.end(); ++folder) {
             request.rows = {PathRow{AsBaseFolder(*folder)}};
             const CreateEnd end = run().end;
             if (end == CreateEnd::Failed) {
-                NameNotHandled({folder + 1, options.folders.end()}, err);
+                NameNotHandled({folder + 1, options.folders.end()}, report);
                 break;
             }
             // The label is the same for every folder: said once, it ends the run.
@@ -155,4 +156,5 @@ ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& servic
     }
     return boxes.exitCode();
 }
+
 }  // namespace tarvoline

@@ -22,7 +22,7 @@ bool EntryExists(const std::string& path, FileSystem& real) {
 bool ReportingFileSystem::createFolder(const std::string& path) {
     const bool made = dryRun_ ? wouldCreate(path) : real_.createFolder(path);
     if (made) {
-        out_ << path << '\n';
+        report_.made(path, dryRun_);
     }
     return made;
 }

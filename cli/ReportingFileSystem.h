@@ -1,22 +1,22 @@
 #pragma once
 
-#include <ostream>
 #include <set>
 #include <string>
 
+#include "cli/RunReport.h"
 #include "services/FileSystem.h"
 
 namespace tarvoline {
 
-// The real file system, writing every folder made to out, one path a line. On a dry run it
+// The real file system, telling the report every folder made. On a dry run it
 // makes nothing and writes what it would make: a name that is taken (on disk, or earlier in the
 // same dry run) is still already there, and a folder that could not be made (its base folder
 // missing, not writable, on a read-only disk) fails as creating it would, with the same reason.
 // A full disk or a quota is only found by writing.
 class ReportingFileSystem final : public FileSystem {
   public:
-    ReportingFileSystem(FileSystem& real, std::ostream& out, bool dryRun)
-        : real_(real), out_(out), dryRun_(dryRun) {}
+    ReportingFileSystem(FileSystem& real, RunReport& report, bool dryRun)
+        : real_(real), report_(report), dryRun_(dryRun) {}
 
     bool isFolder(const std::string& path) override { return real_.isFolder(path); }
     bool createFolder(const std::string& path) override;
@@ -27,7 +27,7 @@ class ReportingFileSystem final : public FileSystem {
     bool wouldCreate(const std::string& path);
 
     FileSystem& real_;
-    std::ostream& out_;
+    RunReport& report_;
     bool dryRun_;
     std::set<std::string> wouldMake_;
 };

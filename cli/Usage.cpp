@@ -45,6 +45,11 @@ date is today's; without --numbers no number is added.
   --label-from-settings    the label the window used last in the name mode
   --open                   show each single folder made in the file manager
   --dry-run                print what would be made, and make nothing
+  --json                   one JSON object a line for each folder handled, in
+                           UTF-8: {"folder": ..., "made": true}, "made": false
+                           with "reason", or "error"; "folder_hex" holds the
+                           bytes of a name that is not UTF-8
+  --quiet                  tell only what failed
 )"
 #ifdef _WIN32
            R"(  --utf-8                  write to a file or pipe in UTF-8 rather than in the

@@ -9,7 +9,7 @@ _tarvoline_options() {
     case $1 in
         create)
             echo "--mode --date-format --time-format --days --separator --separate --numbers" \
-                "--next --label --label-from-settings --open --dry-run --help"
+                "--next --label --label-from-settings --open --dry-run --json --quiet --help"
             ;;
         setup-file-managers)
             echo "--remove --help"

@@ -31,16 +31,18 @@ std::string Shown(const std::string& character) {
 }  // namespace
 
 MessageRequest SingleConfirmationMessage(std::string_view path) {
-    return {MessageKind::Confirmation, Quoted(path, "' を作成します"), MessageButtons::OkCancel};
+    return {MessageKind::Confirmation, Quoted(path, "' を作成します"), MessageButtons::OkCancel,
+            MessageIcon::None, std::string(path)};
 }
 
 MessageRequest NumberedConfirmationMessage(std::string_view path) {
     return {MessageKind::Confirmation, Quoted(path, "' + 連番 でフォルダを作成します"),
-            MessageButtons::OkCancel};
+            MessageButtons::OkCancel, MessageIcon::None, std::string(path)};
 }
 
 MessageRequest AlreadyThereMessage(std::string_view path) {
-    return {MessageKind::AlreadyThere, Quoted(path, "' は既に存在します")};
+    return {MessageKind::AlreadyThere, Quoted(path, "' は既に存在します"), MessageButtons::Ok,
+            MessageIcon::None, std::string(path)};
 }
 
 MessageRequest NumberAlreadyThereMessage(std::string_view path) {
@@ -50,7 +52,8 @@ MessageRequest NumberAlreadyThereMessage(std::string_view path) {
 }
 
 MessageRequest FolderMissingMessage(std::string_view path) {
-    return {MessageKind::FolderMissing, Quoted(path, "' は存在しません")};
+    return {MessageKind::FolderMissing, Quoted(path, "' は存在しません"), MessageButtons::Ok,
+            MessageIcon::None, std::string(path)};
 }
 
 MessageRequest NoFolderGivenMessage() {
@@ -82,13 +85,17 @@ MessageRequest LabelFaultMessage(const LabelFault& fault) {
 }
 
 MessageRequest CreationFailedMessage(std::string_view dirpath, std::string_view reason) {
-    return {MessageKind::CreationFailed, "フォルダを正常に作成できませんでした\r\n'" +
-                                             std::string(dirpath) + "'\r\n" + std::string(reason)};
+    return {MessageKind::CreationFailed,
+            "フォルダを正常に作成できませんでした\r\n'" + std::string(dirpath) + "'\r\n" +
+                std::string(reason),
+            MessageButtons::Ok, MessageIcon::None, std::string(dirpath)};
 }
 
 MessageRequest OpenFailedMessage(std::string_view folder, std::string_view reason) {
-    return {MessageKind::OpenFailed, "作成したフォルダを開けませんでした\r\n'" +
-                                         std::string(folder) + "'\r\n" + std::string(reason)};
+    return {MessageKind::OpenFailed,
+            "作成したフォルダを開けませんでした\r\n'" + std::string(folder) + "'\r\n" +
+                std::string(reason),
+            MessageButtons::Ok, MessageIcon::None, std::string(folder)};
 }
 
 }  // namespace tarvoline

@@ -17,13 +17,13 @@ bool Confirmed(MessageBoxes& boxes, const MessageRequest& request) {
 
 constexpr int kHighestNumber = 999;
 
-// The span moved past the highest number present: exactly the name, the separator and three
-// digits, as a folder. A run that would pass 999 fails before it makes anything.
+// The span moved past the highest number present: an entry named exactly the name, the
+// separator and three digits. A run that would pass 999 fails before it makes anything.
 NumberSpan AfterHighestPresent(const std::string& numbered, NumberSpan span,
                                FileSystem& fileSystem) {
     int highest = -1;
     for (int n = 0; n <= kHighestNumber; ++n) {
-        if (fileSystem.isFolder(numbered + FormatSequenceNumber(n))) {
+        if (fileSystem.hasEntry(numbered + FormatSequenceNumber(n))) {
             highest = n;
         }
     }

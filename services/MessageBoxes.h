@@ -50,6 +50,9 @@ struct MessageRequest {
     std::string text;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    // The folder the message is about, as its text names it; empty for none. A report that
+    // is read by a program rather than a person gives it a field of its own.
+    std::string subject = {};
 };
 
 class MessageBoxes {

@@ -414,5 +414,72 @@ TEST_F(CreateRunTest, AFolderOpenCouldNotShowIsAFailureNamingIt) {
                             "xdg-open ended with status 3"));
 }
 
+// --json: an object a line on standard output for every folder handled, nothing on standard
+// error; the exit status is the text run's.
+TEST_F(CreateRunTest, JsonTellsEachFolderHandledOnALineOfItsOwn) {
+    save(kSavedIni);
+    temp.make("b/2004_03_01");
+    temp.make("c");
+    fileSystem.poisonedPrefix = at("c/2");
+    CreateOptions options = inFolders({at("work"), at("b"), at("gone"), at("c"), at("d")});
+    options.report.json = true;
+    EXPECT_EQ(run(options), ExitCode::Failed);
+    const std::string b = at("b/2004_03_01");
+    EXPECT_THAT(lines(out),
+                ElementsAre(R"({"folder": ")" + at("work/2004_03_01") + R"(", "made": true})",
+                            R"({"folder": ")" + b + R"(", "made": false, "reason": "')" + b +
+                                R"(' は既に存在します"})",
+                            R"({"folder": ")" + at("gone/") + R"(", "made": false, "reason": "')" +
+                                at("gone/") + R"(' は存在しません"})",
+                            R"({"folder": ")" + at("c/") +
+                                R"(", "error": "フォルダを正常に作成できませんでした\n')" +
+                                at("c/") + R"('\ninjected failure"})",
+                            R"({"folder": ")" + at("d") +
+                                R"(", "made": false, "reason": "not handled after the failure"})"));
+    EXPECT_THAT(lines(err), IsEmpty());
+    options.dryRun = true;
+    options.folders = {at("fresh")};
+    temp.make("fresh");
+    EXPECT_EQ(run(options), ExitCode::Done);
+    EXPECT_THAT(lines(out), ElementsAre(R"({"folder": ")" + at("fresh/2004_03_01") +
+                                        R"(", "made": false, "dry_run": true})"));
+}
+
+// A name that is not UTF-8 stays readable JSON, and its bytes come whole in "folder_hex".
+TEST_F(CreateRunTest, JsonGivesTheBytesOfANameThatIsNotUtf8) {
+    save(kSavedIni);
+    const std::string odd = at("odd\xff\"");
+    temp.make("odd\xff\"");
+    CreateOptions options = inFolders({odd});
+    options.report.json = true;
+    EXPECT_EQ(run(options), ExitCode::Done);
+    std::string bytes;
+    for (const unsigned char c : odd + "/2004_03_01") {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        bytes += kDigits[c >> 4];
+        bytes += kDigits[c & 0x0F];
+    }
+    EXPECT_THAT(lines(out),
+                ElementsAre(R"({"folder": ")" + at("odd\xEF\xBF\xBD\\\"") +
+                            R"(/2004_03_01", "folder_hex": ")" + bytes + R"(", "made": true})"));
+}
+
+// --quiet tells only what failed, in text and in JSON; the exit status stays what it was.
+TEST_F(CreateRunTest, QuietTellsOnlyWhatFailed) {
+    save(kSavedIni);
+    temp.make("b/2004_03_01");
+    CreateOptions options = inFolders({at("work"), at("b"), at("gone")});
+    options.report.quiet = true;
+    EXPECT_EQ(run(options), ExitCode::Skipped);
+    EXPECT_THAT(lines(out), IsEmpty());
+    EXPECT_THAT(lines(err), IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_directory(at("work/2004_03_01")));
+    options.label = "a/b";
+    options.report.json = true;
+    EXPECT_EQ(run(options), ExitCode::Failed);
+    EXPECT_THAT(lines(out),
+                ElementsAre(R"({"error": "フォルダ名に使えない文字が含まれています: /"})"));
+}
+
 }  // namespace
 }  // namespace tarvoline::test
