@@ -8,8 +8,9 @@
 ; (in %APPDATA%\Tarvoline for an installed copy) stay.
 ;
 ; makensis -DVERSION=x.y.z -DPROGRAM=path\to\tarvoline.exe -DOUTPUT=setup.exe
-;          -DFILES=folder/with/LICENSE.txt,README.txt,installed-copy.txt [-DCONSOLE=tarvoline.com]
-;          [-DURL=https://...] tarvoline-setup.nsi
+;          -DFILES=folder [-DCONSOLE=path\to\tarvoline.com] [-DURL=https://...] tarvoline-setup.nsi
+; FILES holds LICENSE.txt, README.txt and installed-copy.txt, the marker that makes the copy an
+; installed one (its settings then live in %APPDATA%\Tarvoline whatever its folder allows).
 ; A 64-bit installer for the 64-bit program: its folder and registry keys are the 64-bit ones.
 Target amd64-unicode
 SetCompressor /SOLID lzma
