@@ -11,7 +11,8 @@
 # Start-menu entry and the Explorer entries where the scope puts them; both Explorer commands
 # run as Explorer runs them, on folders whose names hold a space and Japanese, making the dated
 # folder with the saved (or the machine-wide) choices; then a silent uninstall that takes away
-# exactly that and leaves the user's settings.
+# exactly that and leaves the user's settings. The window of the installed copies is started
+# once too, on an Xvfb of its own, to see where it keeps its settings.
 set -euo pipefail
 # shellcheck source=scripts/fixed-address-layout.sh
 source "$(dirname "$0")/fixed-address-layout.sh"
@@ -79,7 +80,18 @@ fi
 export LC_ALL=ja_JP.UTF-8 2>/dev/null
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX="$build/package-check-prefix"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+# A display of its own for starting the window: Xvfb picks a free one.
+displays="$build/package-check-display"
+exec {display_fd}>"$displays"
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec {display_fd}>&-
+trap 'wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$WINEPREFIX" "$displays"' EXIT
+for _ in $(seq 100); do
+    [ -s "$displays" ] && break
+    sleep 0.1
+done
+window_display=":$(head -n 1 "$displays")"
 
 fail() {
     echo "package check ($scope): $1" >&2
@@ -182,6 +194,17 @@ check_removed() {
     [ -f "$appdata/Tarvoline/Tarvoline.ini" ] || fail "the uninstall took the user's settings"
 }
 
+# start_and_quit EXE: starts the window and quits it with Esc, as a user does; it writes its
+# settings on the way out.
+start_and_quit() {
+    DISPLAY=$window_display wine "$1" >/dev/null 2>&1 &
+    local program=$!
+    DISPLAY=$window_display timeout 60 xdotool search --sync --onlyvisible --name '^Tarvoline$' \
+        windowfocus --sync key Escape >/dev/null 2>&1 || fail "the window did not come"
+    wait "$program" || fail "the window ended with $?"
+    wineserver -w
+}
+
 # The user's settings file, as a first start leaves it.
 leave_user_settings() {
     mkdir -p "$appdata/Tarvoline"
@@ -218,6 +241,12 @@ instdir="$drive_c/Program Files/Tarvoline"
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
 printf '[option]\r\ndate_format=2\r\n' >"$instdir/Tarvoline.ini"
 check_installed HKLM "$instdir" "$menu" '[0-9]{4}'
+# Its folder takes new files under Wine, as after one elevated start on Windows: the window
+# still writes the user's own file, carrying that choice over, and leaves the one beside it.
+start_and_quit "$instdir/tarvoline.exe"
+grep -q '^date_format=2' "$appdata/Tarvoline/Tarvoline.ini" || fail "no settings in %APPDATA%"
+[ "$(cat "$instdir/Tarvoline.ini")" = $'[option]\r\ndate_format=2\r' ] ||
+    fail "the window wrote the file beside the installed copy"
 rm "$instdir/Tarvoline.ini"
 has_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvoline' \
     '"Publisher"="The Tarvoline developers"'
@@ -243,8 +272,9 @@ instdir="$drive_c/Program Files/Tarvoline"
 # Windows a per-machine package's entry is in the common Start menu.
 menu="$appdata/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
 check_installed HKLM "$instdir" "$menu" '[0-9]{6}'
+start_and_quit "$instdir/tarvoline.exe"
+grep -q '^date_format=1' "$appdata/Tarvoline/Tarvoline.ini" || fail "the first start missed the defaults"
 [ "$(cat "$defaults")" = $'[option]\r\ndate_format=1\r' ] || fail "the defaults were written"
-leave_user_settings
 wine msiexec /x "$windows_msi" /qn || fail "msiexec /x failed"
 wineserver -w
 check_removed HKLM "$instdir" "$menu"
