@@ -75,7 +75,11 @@ Function un.onInit
     ${If} $0 == $INSTDIR
         ${If} $MultiUser.Privileges != "Admin"
         ${AndIf} $MultiUser.Privileges != "Power"
-            ${GetParameters} $1
+            ; Its own command line ends in _?=, which would keep the new one in place.
+            StrCpy $1 ""
+            ${If} ${Silent}
+                StrCpy $1 "/S"
+            ${EndIf}
             ExecShellWait "runas" "$INSTDIR\uninstall.exe" "$1"
             Quit
         ${EndIf}
