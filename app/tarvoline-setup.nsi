@@ -8,7 +8,8 @@
 ; (in %APPDATA%\Tarvoline for an installed copy) stay.
 ;
 ; makensis -DVERSION=x.y.z -DPROGRAM=path\to\tarvoline.exe -DOUTPUT=setup.exe
-;          -DFILES=folder [-DCONSOLE=path\to\tarvoline.com] [-DURL=https://...] tarvoline-setup.nsi
+;          -DFILES=folder [-DCONSOLE=path\to\tarvoline.com] -DURL=https://... tarvoline-setup.nsi
+; (scripts/package-windows.sh takes the URL from the software-centre entry, its one place).
 ; FILES holds LICENSE.txt, README.txt and installed-copy.txt, the marker that makes the copy an
 ; installed one (its settings then live in %APPDATA%\Tarvoline whatever its folder allows).
 ; A 64-bit installer for the 64-bit program: its folder and registry keys are the 64-bit ones.
@@ -36,7 +37,6 @@ ShowUninstDetails show
 ; The Explorer entries: the folder's background (the folder shown) and a folder itself.
 !define BACKGROUND_VERB "Software\Classes\Directory\Background\shell\Tarvoline.CreateHere"
 !define FOLDER_VERB "Software\Classes\Directory\shell\Tarvoline.Create"
-!define /IfNDef URL "https://github.com/tarvoline/tarvoline"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "Tarvoline"

@@ -22,7 +22,9 @@ scripts/install-deps.sh windows nsis zip wixl msitools
 program=$(scripts/build-windows.sh | tail -n 1)
 build=$(dirname "$program")
 version=$(sed -n 's/^project(Tarvoline VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-url="https://github.com/tarvoline/tarvoline"
+# The project's address, as the software-centre entry gives it.
+url=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' \
+    desktop/io.github.tarvoline.tarvoline.metainfo.xml.in)
 setup="$build/tarvoline-setup-$version.exe"
 msi="$build/tarvoline-$version.msi"
 portable="$build/tarvoline-$version-portable.zip"
