@@ -1,4 +1,5 @@
 #include "app/CommandLineMain.h"
+#include "app/RunRecord.h"
 
 #include <unistd.h>
 
@@ -16,9 +17,11 @@
 #include "cli/CommandLine.h"
 #include "cli/CreateNotice.h"
 #include "cli/CreateRun.h"
+#include "cli/UndoRun.h"
 #include "cli/Usage.h"
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
+#include "settings/UndoJournalPlace.h"
 #include "settings/editIni.h"
 
 namespace tarvoline {
@@ -29,26 +32,45 @@ int Code(ExitCode code) {
     return static_cast<int>(code);
 }
 
+// A run whose undo is lost still made its folders: it says so and ends as it would have.
+void EndRun(RunRecord& record, std::ostream& err) {
+    if (const auto failure = record.endRun()) {
+        err << "tarvoline: this run cannot be undone: " << *failure << '\n';
+    }
+}
+
 ExitCode RunCreateHere(const CreateOptions& options) {
     SystemServices system;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
-    const CreateRunServices services{system.fileSystem, system.clock, system.desktopFolder,
-                                     system.homeFolder, settings,     system.fileManager};
+    RunRecord record(system, settings);
+    const CreateRunServices services{record.fileSystem(), system.clock, system.desktopFolder,
+                                     system.homeFolder,   settings,     system.fileManager};
     DesktopNotices* notices = system.noticesForARunWithoutTerminal();
     if (notices == nullptr) {
-        return RunCreate(options, services, std::cout, std::cerr);
+        const ExitCode code = RunCreate(options, services, std::cout, std::cerr);
+        EndRun(record, std::cerr);
+        return code;
     }
     // Nobody reads this run's output as it comes: it is written whole at the end, and the
     // desktop shows it too.
     std::ostringstream out;
     std::ostringstream err;
     const ExitCode code = RunCreate(options, services, out, err);
+    EndRun(record, err);
     std::cout << out.str() << std::flush;
     std::cerr << err.str() << std::flush;
     const Notice notice = CreateNotice(code, out.str(), err.str());
     notices->show(notice.summary, notice.body);
     return code;
+}
+
+ExitCode Undo(bool dryRun) {
+    SystemServices system;
+    PrivateProfile profile(system.settingsStore);
+    EditIni settings(profile, system.settingsLocation);
+    UndoJournal journal(FindUndoJournal(settings).path, system.settingsStore, system.journalGuard);
+    return RunUndo(dryRun, journal, system.folderIdentities, std::cout, std::cerr);
 }
 
 ExitCode SetUpFileManagers(bool remove) {
@@ -104,6 +126,7 @@ int RunCommandLine(int argc, const char* const argv[]) {
             return Code(ExitCode::Failed);
         case CommandLine::Kind::Create:
         case CommandLine::Kind::SetupFileManagers:
+        case CommandLine::Kind::Undo:
             break;
     }
     // Into a pipe or a file the list of folders goes out in large blocks, not a write per
@@ -116,8 +139,13 @@ int RunCommandLine(int argc, const char* const argv[]) {
     // line and the failure code for the script, never an abort.
     ExitCode code = ExitCode::Failed;
     try {
-        code = line.kind == CommandLine::Kind::Create ? RunCreateHere(line.options)
-                                                      : SetUpFileManagers(line.remove);
+        if (line.kind == CommandLine::Kind::Create) {
+            code = RunCreateHere(line.options);
+        } else if (line.kind == CommandLine::Kind::Undo) {
+            code = Undo(line.undoDryRun);
+        } else {
+            code = SetUpFileManagers(line.remove);
+        }
     } catch (const std::exception& error) {
         std::cerr << "tarvoline: " << error.what() << '\n';
     }
