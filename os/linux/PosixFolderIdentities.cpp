@@ -54,14 +54,17 @@ bool HoldsEntries(int fd, const std::string& path) {
 FolderRemoval WouldRemove(const std::string& path, const FolderIdentity& identity) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
+        // O_NOFOLLOW refuses a link, O_DIRECTORY a file: what is there says which.
         const int error = errno;
-        if (NamesNothing(error)) {
-            return FolderRemoval::Gone;
-        }
-        // O_NOFOLLOW on a link, O_DIRECTORY on a file.
         struct stat status {};
-        if ((error == ELOOP || error == ENOTDIR) ||
-            (::lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode))) {
+        if (::lstat(path.c_str(), &status) != 0) {
+            const int lookError = errno;
+            if (NamesNothing(lookError)) {
+                return FolderRemoval::Gone;
+            }
+            Fail(path, lookError);
+        }
+        if (!S_ISDIR(status.st_mode)) {
             return FolderRemoval::NotAFolder;
         }
         Fail(path, error);
