@@ -6,6 +6,7 @@ std::string_view Usage() {
     return R"(Usage: tarvoline
        tarvoline create [OPTION...] [DIR...]
        tarvoline setup-file-managers [--remove]
+       tarvoline undo [--dry-run]
        tarvoline --help
        tarvoline --version
 
@@ -45,6 +46,15 @@ date is today's; without --numbers no number is added.
 user to the file managers that keep such actions per user: a script in
 Nautilus's Scripts menu and a custom action of Thunar (Thunar's other actions
 stay as they are). With --remove it takes both out again.
+
+"tarvoline undo" takes back the last run that made folders (the command
+line, a file manager's action or the window): newest first, each folder that
+is still that very folder and empty is removed and printed; each one left is
+named on standard error with the reason (not empty, gone, replaced). It never
+follows a link and never removes anything the run did not make. With
+--dry-run it prints what it would do and changes nothing. Its exit status is
+0 when every folder went, 1 when one was left or there was nothing to undo,
+2 when it failed.
 
 Exit status of "create": 0 when everything was made; 1 when something was left out (a name
 already there, a DIR that does not exist, nothing to create in); 2 when
