@@ -32,11 +32,17 @@ int Code(ExitCode code) {
     return static_cast<int>(code);
 }
 
-// A run whose undo is lost still made its folders: it says so and ends as it would have.
-void EndRun(RunRecord& record, std::ostream& err) {
+// True when the run made folders and they are recorded for undo. A run whose undo is lost still
+// made its folders: it says so and ends as it would have.
+bool EndRun(RunRecord& record, std::ostream& err) {
+    if (!record.madeAny()) {
+        return false;
+    }
     if (const auto failure = record.endRun()) {
         err << "tarvoline: this run cannot be undone: " << *failure << '\n';
+        return false;
     }
+    return true;
 }
 
 ExitCode RunCreateHere(const CreateOptions& options) {
@@ -57,11 +63,24 @@ ExitCode RunCreateHere(const CreateOptions& options) {
     std::ostringstream out;
     std::ostringstream err;
     const ExitCode code = RunCreate(options, services, out, err);
-    EndRun(record, err);
+    const bool undoable = EndRun(record, err);
     std::cout << out.str() << std::flush;
     std::cerr << err.str() << std::flush;
     const Notice notice = CreateNotice(code, out.str(), err.str());
-    notices->show(notice.summary, notice.body);
+    if (!undoable) {
+        notices->show(notice.summary, notice.body);
+        return code;
+    }
+    // The file manager's user has no terminal to type "tarvoline undo" in: the notice offers it.
+    notices->showOffering(notice.summary, notice.body, kUndoButton, [&] {
+        std::ostringstream undoOut;
+        std::ostringstream undoErr;
+        UndoJournal journal(FindUndoJournal(settings).path, system.settingsStore,
+                            system.journalGuard);
+        const ExitCode undone = RunUndo(false, journal, system.folderIdentities, undoOut, undoErr);
+        const Notice told = UndoNotice(undone, undoOut.str(), undoErr.str());
+        notices->show(told.summary, told.body);
+    });
     return code;
 }
 

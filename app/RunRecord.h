@@ -22,6 +22,8 @@ class RunRecord {
           recording_(system.fileSystem, system.folderIdentities) {}
 
     FileSystem& fileSystem() { return recording_; }
+    // True while the run has made a folder that endRun has not recorded yet.
+    bool madeAny() const { return !recording_.made().empty(); }
 
     // Only a run that made something looks for the journal at all. The failure's text when it
     // could not be written: the folders stay made, only the undo is lost.

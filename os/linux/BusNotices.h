@@ -9,6 +9,10 @@ namespace tarvoline {
 class BusNotices final : public DesktopNotices {
   public:
     void show(const std::string& summary, const std::string& body) override;
+    // The button's wait is a child of its own session, its standard streams on /dev/null, so
+    // that the file manager that started the run sees it end at once.
+    void showOffering(const std::string& summary, const std::string& body, const std::string& label,
+                      const std::function<void()>& pressed) override;
 };
 
 }  // namespace tarvoline
