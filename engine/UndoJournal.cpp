@@ -85,7 +85,8 @@ std::string FormatUndoJournal(const std::vector<MadeFolder>& folders) {
     text += '\n';
     char number[17];
     for (const MadeFolder& folder : folders) {
-        for (const std::uint64_t value : {folder.identity.volume, folder.identity.file}) {
+        for (const std::uint64_t value :
+             {folder.identity.volume, folder.identity.file, folder.identity.birth}) {
             const auto end = std::to_chars(number, number + sizeof number, value, 16).ptr;
             text.append(number, end);
             text += ' ';
@@ -116,6 +117,7 @@ std::vector<MadeFolder> ParseUndoJournal(std::string_view text) {
         MadeFolder folder;
         folder.identity.volume = HexNumber(rest, line);
         folder.identity.file = HexNumber(rest, line);
+        folder.identity.birth = HexNumber(rest, line);
         folder.path = Unescaped(rest, line);
         if (folder.path.empty()) {
             FailFormat(line);

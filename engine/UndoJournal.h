@@ -21,7 +21,8 @@ struct MadeFolder {
 };
 
 // The journal's text: a version line, then one folder a line in the order they were made, its
-// identity in hexadecimal and its path, with "%", line breaks and the other control bytes as
+// identity in hexadecimal (volume, file, birth) and its path, with "%", line breaks and the other
+// control bytes as
 // "%" and two hexadecimal digits, so that any name fits on its line.
 std::string FormatUndoJournal(const std::vector<MadeFolder>& folders);
 // The folders of a journal's text. Throws Failure on a text that is no journal of this version.

@@ -6,12 +6,16 @@
 
 namespace tarvoline {
 
-// What tells one folder from another while both exist: the device and the inode, or on Windows
-// the volume's serial number and the file index. A folder removed and made again under the same
-// name is another folder.
+// What tells one folder from another: the device and the inode, or on Windows the volume's serial
+// number and the file index, and the moment the folder was made. A folder removed and made again
+// under the same name is another folder, even where the file system gives it the number the
+// removed one had, as ext4 does at once.
 struct FolderIdentity {
     std::uint64_t volume = 0;
     std::uint64_t file = 0;
+    // The birth time in the file system's own units (nanoseconds, or on Windows 100 ns since
+    // 1601); 0 where the file system keeps none.
+    std::uint64_t birth = 0;
 
     friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
 };

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,8 +26,22 @@ bool NamesNothing(int error) {
     return error == ENOENT || error == ENOTDIR;
 }
 
-FolderIdentity IdentityOf(const struct stat& status) {
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+// The folder's identity and kind, as statx tells them without following a link in the last part
+// (or, with an empty path, of the descriptor itself). False, with errno, when it cannot look.
+bool Look(int at, const char* path, FolderIdentity& identity, bool& folder) {
+    struct statx status {};
+    const int flags = AT_SYMLINK_NOFOLLOW | (path[0] == '\0' ? AT_EMPTY_PATH : 0);
+    if (::statx(at, path, flags, STATX_TYPE | STATX_INO | STATX_BTIME, &status) != 0) {
+        return false;
+    }
+    folder = S_ISDIR(status.stx_mode);
+    identity.volume = ::makedev(status.stx_dev_major, status.stx_dev_minor);
+    identity.file = status.stx_ino;
+    identity.birth = (status.stx_mask & STATX_BTIME) != 0
+                         ? static_cast<std::uint64_t>(status.stx_btime.tv_sec) * 1000000000u +
+                               status.stx_btime.tv_nsec
+                         : 0;
+    return true;
 }
 
 // Whether the folder open at fd holds anything.
@@ -69,13 +84,14 @@ FolderRemoval WouldRemove(const std::string& path, const FolderIdentity& identit
         }
         Fail(path, error);
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
+    FolderIdentity found;
+    bool folder = false;
+    if (!Look(fd, "", found, folder)) {
         const int error = errno;
         ::close(fd);
         Fail(path, error);
     }
-    if (IdentityOf(status) != identity) {
+    if (found != identity) {
         ::close(fd);
         return FolderRemoval::Replaced;
     }
@@ -85,18 +101,19 @@ FolderRemoval WouldRemove(const std::string& path, const FolderIdentity& identit
 }  // namespace
 
 std::optional<FolderIdentity> PosixFolderIdentities::identify(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
+    FolderIdentity identity;
+    bool folder = false;
+    if (!Look(AT_FDCWD, path.c_str(), identity, folder)) {
         const int error = errno;
         if (NamesNothing(error)) {
             return std::nullopt;
         }
         Fail(path, error);
     }
-    if (!S_ISDIR(status.st_mode)) {
+    if (!folder) {
         return std::nullopt;
     }
-    return IdentityOf(status);
+    return identity;
 }
 
 std::string PosixFolderIdentities::absolute(const std::string& path) {
@@ -108,18 +125,19 @@ FolderRemoval PosixFolderIdentities::remove(const std::string& path, const Folde
     if (dryRun) {
         return WouldRemove(path, identity);
     }
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
+    FolderIdentity found;
+    bool folder = false;
+    if (!Look(AT_FDCWD, path.c_str(), found, folder)) {
         const int error = errno;
         if (NamesNothing(error)) {
             return FolderRemoval::Gone;
         }
         Fail(path, error);
     }
-    if (!S_ISDIR(status.st_mode)) {
+    if (!folder) {
         return FolderRemoval::NotAFolder;
     }
-    if (IdentityOf(status) != identity) {
+    if (found != identity) {
         return FolderRemoval::Replaced;
     }
     if (::rmdir(path.c_str()) == 0) {

@@ -4,8 +4,8 @@
 
 namespace tarvoline {
 
-// Device and inode from lstat; rmdir, which removes only an empty folder and never follows a
-// link in the last part of the path.
+// Device, inode and birth time from statx, never through a link in the last part; rmdir, which
+// removes only an empty folder and never follows a link in the last part of the path.
 class PosixFolderIdentities final : public FolderIdentities {
   public:
     std::optional<FolderIdentity> identify(const std::string& path) override;

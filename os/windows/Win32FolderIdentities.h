@@ -4,9 +4,10 @@
 
 namespace tarvoline {
 
-// The volume's serial number and the file index, from a handle opened on the entry itself
-// (FILE_FLAG_OPEN_REPARSE_POINT), never on what a link or junction names; RemoveDirectoryW,
-// which removes only an empty folder and never what a link in the last part names.
+// The volume's serial number, the file index and the creation time, from a handle opened on the
+// entry itself (FILE_FLAG_OPEN_REPARSE_POINT), never on what a link or junction names;
+// RemoveDirectoryW, which removes only an empty folder and never what a link in the last part
+// names.
 class Win32FolderIdentities final : public FolderIdentities {
   public:
     std::optional<FolderIdentity> identify(const std::string& path) override;

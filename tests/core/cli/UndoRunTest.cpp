@@ -83,11 +83,9 @@ TEST_F(UndoRunTest, LeavesEachFolderThatChangedAndSaysWhy) {
     runMaking({"kept", "full", "gone", "replaced", "was a folder"});
     WriteFileBytes(work_ / "full" / "notes.txt", "mine");
     fs::remove(work_ / "gone");
-    // Another folder under the same name: made while the first is still there, so that the system
-    // cannot give it the first one's number.
-    fs::create_directory(work_ / "new");
+    // Another folder under the same name, which ext4 gives the removed one's inode.
     fs::remove(work_ / "replaced");
-    fs::rename(work_ / "new", work_ / "replaced");
+    fs::create_directory(work_ / "replaced");
     fs::remove(work_ / "was a folder");
     WriteFileBytes(work_ / "was a folder", "a file");
 
