@@ -3,12 +3,13 @@
 # program as a user runs it against bare references, the two alternating run by run: the
 # window's start-up on the offscreen platform and under Xvfb (against a plain Qt window with the
 # same widgets), the native Windows program's start-up under Wine (against a bare Win32 window
-# with the same controls) and its size, `tarvoline create` of one folder and of 999 numbered ones (against C programs
-# that make the same folders and print their paths), the system calls of a numbered run into a
-# pipe, the folder picker on a folder of 100,000 subfolders, the drive list with 30,000 mounts,
-# and the core's Google Benchmark timings, the settings among them. Prints one table; exits with
-# 1 when a goal is missed and 2 when a run fails. BENCH_RUNS and BENCH_WARMUP set the number of
-# measured and warm-up pairs.
+# with the same controls) and its size, `tarvoline create` of one folder and of 999 numbered
+# ones (against C programs that make the same folders and print their paths), the system calls
+# of a numbered run into a pipe, the folder picker on a folder of 100,000 subfolders, the drive
+# list on mount tables of 30,000 written to a file and on the kernel's own with 30,000 mounts
+# more (as root), and the core's Google Benchmark timings, the settings among them. Prints one
+# table; exits with 1 when a goal is missed and 2 when a run fails. BENCH_RUNS and BENCH_WARMUP
+# set the number of measured and warm-up pairs.
 #
 # A new figure is a program in bench/ that prints its own table rows (the columns below) on
 # standard output, its spread on standard error, and ends with 0, 1 for a missed goal or 2 for a
@@ -190,6 +191,31 @@ rm -rf "$scratch/picker"
 echo "Drive list, 30,000 mounts ..."
 mkdir -p "$scratch/mounts"
 measured "$bin/drives_at_scale" --runs "$runs" "$scratch/mounts"
+
+echo "Drive list, a real mount table of 30,000 more ..."
+# The drive list as the picker reads it, from the kernel's own table, against a C program that
+# reads that table to its end; both in a private mount namespace holding 30,000 small tmpfs
+# mounts more (on folders in one tmpfs more), which go with it. Making one needs root.
+kernel_mounts=$scratch/kernel-mounts
+mkdir -p "$kernel_mounts"
+namespace_status=0
+"$bin/many_mounts" 0 "$kernel_mounts" true || namespace_status=$?
+if [ "$namespace_status" -eq 0 ]; then
+    measured "$bin/many_mounts" 30000 "$kernel_mounts" "$bin/paired_run" --details \
+        --runs "$runs" --warmup "$warmup" --figure "drive list, real mount table" \
+        --time-goal 1.20 -- "$bin/drive_list" -- "$bin/read_mounts"
+    # Nothing may stay mounted outside the namespace.
+    if mountpoint -q "$kernel_mounts"; then
+        echo "bench: $kernel_mounts is still mounted" >&2
+        exit 2
+    fi
+elif [ "$namespace_status" -eq 77 ]; then
+    rows+=("$(printf '| %-34s | %13s | %13s | %5s | %-11s | %-9s | %-4s |' \
+        "drive list, real mount table, time" skipped - - "needs root" "<= 1.20" -)")
+else
+    exit 2
+fi
+rm -rf "$kernel_mounts"
 
 echo "Settings at scale ..."
 # One start's load and one end's save, as whole processes, against reading the same bytes and
