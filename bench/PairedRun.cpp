@@ -2,14 +2,16 @@
 // medians, the median of the pairwise ratios, the goal and whether it is met.
 //
 //   paired_run --figure "start-up, offscreen" --runs 21 --warmup 3 --time-goal 1.10
-//              [--rss-goal 1.10 | --rss-limit MIB] [--fresh-folder PARENT] [--details]
+//              [--rss-goal 1.10 | --rss-limit MIB] [--added-rss-limit MIB]
+//              [--fresh-folder PARENT] [--details]
 //              -- PROGRAM ARGS... -- REFERENCE ARGS...
 //
 // Each run is one whole process, timed from just before it is started until it has been reaped,
 // on the monotonic clock; its peak resident memory comes from the kernel's account of the child.
 // Its standard output is a pipe that is read to its end, as a script reading the list would.
 // A time or memory goal is on the median of the pairwise ratios; --rss-limit is a goal on the
-// program's own median peak memory instead.
+// program's own median peak memory instead, and --added-rss-limit one on the median of the
+// pairwise differences, what the program's case adds to the reference's.
 // Within a pair the order alternates, so that neither program always runs on a warmer machine.
 // With --fresh-folder, every run gets a new empty folder under PARENT in place of each "{folder}"
 // in its arguments, removed again after the run and outside its time. With --details, the
@@ -49,6 +51,7 @@ struct Options {
     std::optional<double> timeGoal;
     std::optional<double> rssGoal;
     std::optional<double> rssLimit;
+    std::optional<double> addedRssLimit;
     std::string freshFolderParent;
     bool details = false;
     std::vector<std::string> program;
@@ -88,6 +91,8 @@ Options Parse(int argc, char* argv[]) {
             options.rssGoal = std::stod(value("--rss-goal"));
         } else if (name == "--rss-limit") {
             options.rssLimit = std::stod(value("--rss-limit"));
+        } else if (name == "--added-rss-limit") {
+            options.addedRssLimit = std::stod(value("--added-rss-limit"));
         } else if (name == "--details") {
             options.details = true;
         } else if (name == "--fresh-folder") {
@@ -251,6 +256,24 @@ bool PrintLimitRow(const std::string& figure, const char* unit, const std::vecto
     return met;
 }
 
+// The peak memory the program's case adds: the two medians and the median of the pairwise
+// differences with their quartiles.
+bool PrintAddedRow(const std::string& figure, const std::vector<double>& ours,
+                   const std::vector<double>& theirs, double limit) {
+    std::vector<double> added;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        added.push_back(ours[i] - theirs[i]);
+    }
+    char quartiles[32];
+    std::snprintf(quartiles, sizeof quartiles, "%.1f-%.1f", Quantile(added, 0.25),
+                  Quantile(added, 0.75));
+    const bool met = Median(added) <= limit;
+    std::printf("| %-34s | %9.2f MiB | %9.2f MiB | %5s | %-11s | %-9s | %-4s |\n", figure.c_str(),
+                Median(ours), Median(theirs), "-", quartiles, GoalText("<=", limit, " MiB").c_str(),
+                met ? "met" : "MISS");
+    return met;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -291,6 +314,10 @@ int main(int argc, char* argv[]) {
     if (options.rssLimit) {
         allMet &= PrintLimitRow(options.figure + ", peak RSS", "MiB", ourMemory, theirMemory,
                                 *options.rssLimit, options.details);
+    }
+    if (options.addedRssLimit) {
+        allMet &= PrintAddedRow(options.figure + ", added RSS", ourMemory, theirMemory,
+                                *options.addedRssLimit);
     }
     return allMet ? 0 : 1;
 }
