@@ -2,6 +2,7 @@
 // medians, the median of the pairwise ratios, the goal and whether it is met.
 //
 //   paired_run --figure "start-up, offscreen" --runs 21 --warmup 3 --time-goal 1.10
+//              [--time-quartile-goal 1.20]
 //              [--rss-goal 1.10 | --rss-limit MIB] [--added-rss-limit MIB]
 //              [--fresh-folder PARENT] [--details]
 //              -- PROGRAM ARGS... -- REFERENCE ARGS...
@@ -9,7 +10,8 @@
 // Each run is one whole process, timed from just before it is started until it has been reaped,
 // on the monotonic clock; its peak resident memory comes from the kernel's account of the child.
 // Its standard output is a pipe that is read to its end, as a script reading the list would.
-// A time or memory goal is on the median of the pairwise ratios; --rss-limit is a goal on the
+// A time or memory goal is on the median of the pairwise ratios, --time-quartile-goal one more
+// on their upper quartile; --rss-limit is a goal on the
 // program's own median peak memory instead, and --added-rss-limit one on the median of the
 // pairwise differences, what the program's case adds to the reference's.
 // Within a pair the order alternates, so that neither program always runs on a warmer machine.
@@ -49,6 +51,7 @@ struct Options {
     int runs = 21;
     int warmup = 3;
     std::optional<double> timeGoal;
+    std::optional<double> timeQuartileGoal;
     std::optional<double> rssGoal;
     std::optional<double> rssLimit;
     std::optional<double> addedRssLimit;
@@ -87,6 +90,8 @@ Options Parse(int argc, char* argv[]) {
             options.warmup = std::stoi(value("--warmup"));
         } else if (name == "--time-goal") {
             options.timeGoal = std::stod(value("--time-goal"));
+        } else if (name == "--time-quartile-goal") {
+            options.timeQuartileGoal = std::stod(value("--time-quartile-goal"));
         } else if (name == "--rss-goal") {
             options.rssGoal = std::stod(value("--rss-goal"));
         } else if (name == "--rss-limit") {
@@ -236,13 +241,23 @@ std::string GoalText(const char* relation, double goal, const char* unit = "") {
     return text;
 }
 
+// The goal on the median, and the one on the upper quartile where there is one ("<=1.10,1.20").
 bool PrintRatioRow(const std::string& figure, const char* unit, const std::vector<double>& ours,
-                   const std::vector<double>& theirs, double goal, bool details) {
+                   const std::vector<double>& theirs, double goal, bool details,
+                   std::optional<double> quartileGoal = std::nullopt) {
     if (details) {
         PrintDetails(figure, ours, theirs);
     }
-    const bool met = Median(Ratios(ours, theirs)) <= goal;
-    PrintLine(figure, unit, ours, theirs, GoalText("<=", goal), met);
+    const std::vector<double> ratios = Ratios(ours, theirs);
+    bool met = Median(ratios) <= goal;
+    std::string goalText = GoalText("<=", goal);
+    if (quartileGoal) {
+        met = met && Quantile(ratios, 0.75) <= *quartileGoal;
+        char text[32];
+        std::snprintf(text, sizeof text, "<=%.2f,%.2f", goal, *quartileGoal);
+        goalText = text;
+    }
+    PrintLine(figure, unit, ours, theirs, goalText, met);
     return met;
 }
 
@@ -305,7 +320,7 @@ int main(int argc, char* argv[]) {
     bool allMet = true;
     if (options.timeGoal) {
         allMet &= PrintRatioRow(options.figure + ", time", "ms", ourTimes, theirTimes,
-                                *options.timeGoal, options.details);
+                                *options.timeGoal, options.details, options.timeQuartileGoal);
     }
     if (options.rssGoal) {
         allMet &= PrintRatioRow(options.figure + ", peak RSS", "MiB", ourMemory, theirMemory,

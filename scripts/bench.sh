@@ -2,14 +2,15 @@
 # Builds in Release (build-bench/), installs that build into a private prefix, and measures the
 # program as a user runs it against bare references, the two alternating run by run: the
 # window's start-up on the offscreen platform and under Xvfb (against a plain Qt window with the
-# same widgets), the native Windows program's start-up under Wine (against a bare Win32 window
-# with the same controls) and its size, `tarvoline create` of one folder and of 999 numbered
-# ones (against C programs that make the same folders and print their paths), the system calls
-# of a numbered run into a pipe, the folder picker on a folder of 100,000 subfolders, the drive
-# list on mount tables of 30,000 written to a file and on the kernel's own with 30,000 mounts
-# more (as root), and the core's Google Benchmark timings, the settings among them. Prints one
-# table; exits with 1 when a goal is missed and 2 when a run fails. BENCH_RUNS and BENCH_WARMUP
-# set the number of measured and warm-up pairs.
+# same widgets), the native Windows program's start-up under Wine to its first paint and to the
+# map of its window (against a bare Win32 window with the same controls) and its size,
+# `tarvoline create` of one folder and of 999 numbered ones (against C programs that make the
+# same folders and print their paths), the system calls of a numbered run into a pipe, the
+# folder picker on a folder of 100,000 subfolders, the drive list on mount tables of 30,000
+# written to a file and on the kernel's own with 30,000 mounts more (as root), what saved
+# settings cost the start, and the core's Google Benchmark timings, the settings among them.
+# Prints one table; exits with 1 when a goal is missed and 2 when a run fails. BENCH_RUNS and
+# BENCH_WARMUP set the number of measured and warm-up pairs.
 #
 # A new figure is a program in bench/ that prints its own table rows (the columns below) on
 # standard output, its spread on standard error, and ends with 0, 1 for a missed goal or 2 for a
@@ -129,7 +130,12 @@ wineserver -w
 wineserver -p
 wine "$bare_win32" </dev/null >/dev/null 2>&1
 paired -- --figure "start-up, Wine" --runs "$wine_runs" --time-goal 1.10 \
-    -- wine "$first_paint" -- wine "$bare_win32"
+    --time-quartile-goal 1.20 -- wine "$first_paint" -- wine "$bare_win32"
+# The same two up to the moment each maps its window, ended there, so that neither the paint
+# nor the end counts.
+paired -- --figure "start-up, Wine, to map" --runs "$wine_runs" --time-goal 1.10 \
+    --time-quartile-goal 1.20 -- "$bin/until_mapped" wine "$first_paint" \
+    -- "$bin/until_mapped" wine "$bare_win32"
 wineserver -k
 kill "$xvfb_pid"
 unset DISPLAY
