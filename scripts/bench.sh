@@ -121,7 +121,8 @@ bare_win32=$windows_build/bench/windows/bare_win32_window.exe
 mkfifo "$scratch/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+# A run that fails leaves neither the display nor the prefix's persistent wineserver behind.
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
 read -r -t 30 display <"$scratch/display"
 export DISPLAY=":$display"
 # The settings above left a wineserver that ends a few seconds after them; a second one for the
