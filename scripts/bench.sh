@@ -89,6 +89,36 @@ paired env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten 
     --figure "start-up, Xvfb" --time-goal 1.10 --rss-goal 1.10 \
     -- "$bin/first-paint/tarvoline" -- "$bin/bare_window"
 
+echo "Start-up with and without saved settings ..."
+# What saved settings cost a user at start: the offscreen start-up, with the save at its end,
+# with the full settings file beside the program, and with a 10 MiB one of 190,000 sections of
+# one 40-character value each, against the same program starting with no settings file. That
+# one is a copy marked as installed, so that it looks for its file in the user's folder: a fresh
+# empty one each run, which its save at the end goes to as well.
+no_settings=$scratch/no-settings
+big_settings=$scratch/big-settings
+mkdir -p "$no_settings/bin" "$no_settings/share/applications" "$big_settings" "$scratch/config"
+cp "$bin/first-paint/tarvoline" "$bin/first-paint/tarvoline-window.so" "$no_settings/bin/"
+cp "$bin/first-paint/tarvoline" "$bin/first-paint/tarvoline-window.so" "$big_settings/"
+entries=("$scratch"/prefix/share/applications/*.desktop)
+: >"$no_settings/share/applications/${entries[0]##*/}"
+{
+    cat bench/full-settings.ini
+    awk 'BEGIN { for (i = 0; i < 190000; i++)
+        printf "[s%d]\r\nk=/home/user/Documents/projects/2027/works\r\n", i }'
+} >"$big_settings/Tarvoline.ini"
+paired env QT_QPA_PLATFORM=offscreen -- --figure "start-up, settings/none" --time-goal 1.10 \
+    --rss-goal 1.10 --fresh-folder "$scratch/config" \
+    -- env "XDG_CONFIG_HOME={folder}" "$bin/first-paint/tarvoline" \
+    -- env "XDG_CONFIG_HOME={folder}" "$no_settings/bin/tarvoline"
+# Twice the file's size at most, in MiB.
+big_limit=$(calc "2 * $(stat -c %s "$big_settings/Tarvoline.ini") / 1048576" | xargs printf '%.1f')
+paired env QT_QPA_PLATFORM=offscreen -- --figure "start, 10 MiB settings" --runs 21 \
+    --added-rss-limit "$big_limit" --fresh-folder "$scratch/config" \
+    -- env "XDG_CONFIG_HOME={folder}" "$big_settings/tarvoline" \
+    -- env "XDG_CONFIG_HOME={folder}" "$no_settings/bin/tarvoline"
+rm -rf "$no_settings" "$big_settings" "$scratch/config"
+
 echo "Start-up, Wine ..."
 # The native Windows program and a bare Win32 window with the same controls, cross-built in
 # Release, each quitting on its first paint, under the same Wine on the same Xvfb, with one
@@ -237,36 +267,6 @@ paired -- --figure "settings, 10 MiB" --time-goal 3.00 --rss-goal 4.00 \
     -- "$bin/settings_scale" load-save "$scratch/blank.ini" \
     -- "$bin/settings_scale" bare "$scratch/blank.ini"
 rm -f "$scratch/sections.ini" "$scratch/blank.ini"
-
-echo "Start-up with and without saved settings ..."
-# What saved settings cost a user at start: the offscreen start-up, with the save at its end,
-# with the full settings file beside the program, and with a 10 MiB one of 190,000 sections of
-# one 40-character value each, against the same program starting with no settings file. That
-# one is a copy marked as installed, so that it looks for its file in the user's folder: a fresh
-# empty one each run, which its save at the end goes to as well.
-no_settings=$scratch/no-settings
-big_settings=$scratch/big-settings
-mkdir -p "$no_settings/bin" "$no_settings/share/applications" "$big_settings" "$scratch/config"
-cp "$bin/first-paint/tarvoline" "$bin/first-paint/tarvoline-window.so" "$no_settings/bin/"
-cp "$bin/first-paint/tarvoline" "$bin/first-paint/tarvoline-window.so" "$big_settings/"
-entries=("$scratch"/prefix/share/applications/*.desktop)
-: >"$no_settings/share/applications/${entries[0]##*/}"
-{
-    cat bench/full-settings.ini
-    awk 'BEGIN { for (i = 0; i < 190000; i++)
-        printf "[s%d]\r\nk=/home/user/Documents/projects/2027/works\r\n", i }'
-} >"$big_settings/Tarvoline.ini"
-paired env QT_QPA_PLATFORM=offscreen -- --figure "start-up, settings/none" --time-goal 1.10 \
-    --rss-goal 1.10 --fresh-folder "$scratch/config" \
-    -- env "XDG_CONFIG_HOME={folder}" "$bin/first-paint/tarvoline" \
-    -- env "XDG_CONFIG_HOME={folder}" "$no_settings/bin/tarvoline"
-# Twice the file's size at most, in MiB.
-big_limit=$(calc "2 * $(stat -c %s "$big_settings/Tarvoline.ini") / 1048576" | xargs printf '%.1f')
-paired env QT_QPA_PLATFORM=offscreen -- --figure "start, 10 MiB settings" --runs 21 \
-    --added-rss-limit "$big_limit" --fresh-folder "$scratch/config" \
-    -- env "XDG_CONFIG_HOME={folder}" "$big_settings/tarvoline" \
-    -- env "XDG_CONFIG_HOME={folder}" "$no_settings/bin/tarvoline"
-rm -rf "$no_settings" "$big_settings" "$scratch/config"
 
 echo "Core benchmarks ..."
 "$bin/core_benchmarks" --benchmark_repetitions=11 --benchmark_out="$scratch/core.csv" \
