@@ -13,8 +13,9 @@ struct ChildResult {
     std::string err;
 };
 
-// Runs program with args and exactly the environment env ("NAME=value"), no input, its
-// standard output and error caught in files in scratch, and waits for it to end.
+// Runs program with args and exactly the environment env ("NAME=value"), and the sanitizers'
+// options of this process where env has none, no input, its standard output and error caught in
+// files in scratch, and waits for it to end.
 ChildResult RunChild(const std::filesystem::path& program, const std::vector<std::string>& args,
                      const std::vector<std::string>& env, const std::filesystem::path& scratch);
 
