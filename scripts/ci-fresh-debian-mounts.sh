@@ -1,7 +1,7 @@
 #!/bin/bash
 # Run by ci-fresh-debian.sh in new mount and PID namespaces: mounts in the fresh system the file
 # systems a running Debian has (/tmp and /run as tmpfs), and apt's cache of the runs, then runs
-# the new user's steps in it as a chroot.
+# the new user's steps in it as a chroot. Status 75: the system could not be made.
 # Usage: ci-fresh-debian-mounts.sh CACHE ROOT NAME=VALUE...
 set -euo pipefail
 cache=$1 run=$2
@@ -9,14 +9,18 @@ shift 2
 # The namespace takes every mount with it; unmounting first also ends them in this order.
 trap 'umount -R "$run/var/cache/apt/archives" "$run/var/lib/apt/lists" "$run/dev" "$run/sys" \
     "$run/proc" "$run/tmp" "$run/run" 2>/dev/null || true' EXIT
-mount -t proc proc "$run/proc"
-mount -t sysfs -o ro sysfs "$run/sys"
-mount --bind /dev "$run/dev"
-mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$run/dev/pts"
-mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$run/dev/shm"
-mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$run/tmp"
-mount -t tmpfs -o mode=0755,nosuid,nodev tmpfs "$run/run"
+# A mount that fails means the system cannot be made here: status 75, as for the packages.
+fs() {
+    mount "$@" || exit 75
+}
+fs -t proc proc "$run/proc"
+fs -t sysfs -o ro sysfs "$run/sys"
+fs --bind /dev "$run/dev"
+fs -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$run/dev/pts"
+fs -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$run/dev/shm"
+fs -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$run/tmp"
+fs -t tmpfs -o mode=0755,nosuid,nodev tmpfs "$run/run"
 mkdir -m 1777 "$run/run/lock"
-mount --bind "$cache/archives" "$run/var/cache/apt/archives"
-mount --bind "$cache/lists" "$run/var/lib/apt/lists"
+fs --bind "$cache/archives" "$run/var/cache/apt/archives"
+fs --bind "$cache/lists" "$run/var/lib/apt/lists"
 chroot "$run" /usr/bin/env -i "$@" /bin/bash /root/tarvoline/scripts/ci-new-user.sh

@@ -24,9 +24,13 @@ unavailable() {
 }
 
 [ "$(id -u)" -eq 0 ] || unavailable "not root"
+command -v debootstrap >/dev/null || scripts/install-deps.sh debootstrap >/dev/null 2>&1 ||
+    unavailable "debootstrap cannot be installed"
 for tool in debootstrap unshare chroot flock git; do
     command -v "$tool" >/dev/null || unavailable "no $tool"
 done
+unshare --mount --pid --fork --propagation private true 2>/dev/null ||
+    unavailable "no mount and PID namespaces"
 mkdir -p "$cache/archives/partial" "$cache/lists/partial" "$cache/debootstrap" ||
     unavailable "$cache cannot be written"
 
@@ -52,9 +56,8 @@ if [ ! -s "$base" ]; then
     echo "ci: making a minimal Debian 12 with debootstrap"
     if ! debootstrap --variant=minbase --cache-dir="$cache/debootstrap" bookworm \
         "$cache/base.new" "$mirror" >"$cache/debootstrap.log" 2>&1; then
-        tail -n 5 "$cache/debootstrap.log" >&2
         rm -rf --one-file-system "$cache/base.new"
-        unavailable "debootstrap failed, no network?"
+        unavailable "debootstrap failed, no network? $cache/debootstrap.log says why"
     fi
     rm -f "$cache/base.new/etc/resolv.conf" "$cache/base.new/etc/hostname"
     tar -C "$cache/base.new" -cf "$base.part" .
@@ -95,5 +98,8 @@ environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/
 status=0
 unshare --mount --pid --fork --kill-child --propagation private \
     scripts/ci-fresh-debian-mounts.sh "$cache" "$run" "${environment[@]}" || status=$?
-[ "$status" -ne 75 ] || unavailable "g++, CMake, make, GoogleTest and git could not be installed"
+if [ "$status" -eq 75 ]; then
+    cp "$run/var/log/ci-setup.log" "$cache/setup.log" 2>/dev/null || true
+    unavailable "its file systems could not be mounted, or g++, CMake, make, GoogleTest and git not installed ($cache/setup.log)"
+fi
 exit "$status"

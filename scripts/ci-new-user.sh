@@ -9,7 +9,6 @@ export DEBIAN_FRONTEND=noninteractive
 if ! { apt-get update -qq && apt-get autoclean -qq &&
     apt-get install -y -qq --no-install-recommends g++ cmake make googletest git; } \
     >/var/log/ci-setup.log 2>&1; then
-    tail -n 5 /var/log/ci-setup.log >&2
     exit 75
 fi
 echo "ci: fresh Debian 12 ready after $(($(date +%s) - STARTED)) s"
