@@ -9,7 +9,7 @@
 # stay in $TARVOLINE_CI_CACHE (default /var/cache/tarvoline-ci) for the next run; a run that was
 # killed halfway leaves nothing that the next one trusts.
 # Exit status: that of the tests; 75, after one line that says why, when no such system could be
-# made here (not root, no debootstrap, no network).
+# made here (not root, no namespaces, no network).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -81,8 +81,10 @@ deb $mirror bookworm-updates main
 deb $security bookworm-security main
 EOF
 cp -L /etc/resolv.conf "$run/etc/resolv.conf"
-echo tarvoline-ci >"$run/etc/hostname"
-printf '127.0.0.1\tlocalhost\n127.0.1.1\ttarvoline-ci\n::1\tlocalhost ip6-localhost ip6-loopback\n' \
+# The host name is the machine's own, which the chroot shares.
+host=$(uname -n)
+echo "$host" >"$run/etc/hostname"
+printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n::1\tlocalhost ip6-localhost ip6-loopback\n' "$host" \
     >"$run/etc/hosts"
 od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$run/etc/machine-id"
 echo >>"$run/etc/machine-id"
@@ -100,6 +102,6 @@ unshare --mount --pid --fork --kill-child --propagation private \
     scripts/ci-fresh-debian-mounts.sh "$cache" "$run" "${environment[@]}" || status=$?
 if [ "$status" -eq 75 ]; then
     cp "$run/var/log/ci-setup.log" "$cache/setup.log" 2>/dev/null || true
-    unavailable "its file systems could not be mounted, or g++, CMake, make, GoogleTest and git not installed ($cache/setup.log)"
+    unavailable "its file systems or its first packages could not be set up, $cache/setup.log says why"
 fi
 exit "$status"
