@@ -3,9 +3,11 @@
 # by debootstrap (--variant=minbase) that has only what the README asks for: g++, CMake, make,
 # GoogleTest and git. Everything else must come from the project's own install step, so a
 # package it forgets fails here even where the CI machine has it.
-# The system is a chroot of a fresh clone of this repository's HEAD, in its own mount and PID
-# namespaces: its mounts and every process left in it end with it, whatever stops the run. /tmp
-# and /run are tmpfs, as on many systems. The packages apt downloads and a pristine base system
+# The system is a chroot of a fresh clone of this repository's HEAD, in its own network, mount
+# and PID namespaces: its mounts and every process left in it end with it, whatever stops the
+# run, and its displays, buses and ports never meet those of the machine (a /tmp of its own
+# alone would let its X servers take the numbers of the machine's). /tmp and /run are tmpfs, as
+# on many systems. The packages apt downloads and a pristine base system
 # stay in $TARVOLINE_CI_CACHE (default /var/cache/tarvoline-ci) for the next run; a run that was
 # killed halfway leaves nothing that the next one trusts.
 # Exit status: that of the tests; 75, after one line that says why, when no such system could be
@@ -24,13 +26,16 @@ unavailable() {
 }
 
 [ "$(id -u)" -eq 0 ] || unavailable "not root"
-command -v debootstrap >/dev/null || scripts/install-deps.sh debootstrap >/dev/null 2>&1 ||
-    unavailable "debootstrap cannot be installed"
-for tool in debootstrap unshare chroot flock git; do
+# slirp4netns gives the system a network of its own that still reaches the mirror.
+for package in debootstrap slirp4netns; do
+    command -v "$package" >/dev/null || scripts/install-deps.sh "$package" >/dev/null 2>&1 ||
+        unavailable "$package cannot be installed"
+done
+for tool in debootstrap slirp4netns unshare chroot flock git ip; do
     command -v "$tool" >/dev/null || unavailable "no $tool"
 done
-unshare --mount --pid --fork --propagation private true 2>/dev/null ||
-    unavailable "no mount and PID namespaces"
+unshare --net --mount --pid --fork --propagation private true 2>/dev/null ||
+    unavailable "no network, mount and PID namespaces"
 mkdir -p "$cache/archives/partial" "$cache/lists/partial" "$cache/debootstrap" ||
     unavailable "$cache cannot be written"
 
@@ -80,7 +85,7 @@ deb $mirror bookworm main
 deb $mirror bookworm-updates main
 deb $security bookworm-security main
 EOF
-cp -L /etc/resolv.conf "$run/etc/resolv.conf"
+echo "nameserver 10.0.2.3" >"$run/etc/resolv.conf"
 # The host name is the machine's own, which the chroot shares.
 host=$(uname -n)
 echo "$host" >"$run/etc/hostname"
@@ -97,11 +102,30 @@ git clone --quiet --no-hardlinks "$repo" "$run/root/tarvoline"
 environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
     TERM="${TERM:-dumb}" LANG="${LANG:-C.UTF-8}" STARTED="$started")
 [ -z "${JOBS:-}" ] || environment+=(JOBS="$JOBS")
+unshare --net --mount --pid --fork --kill-child --propagation private \
+    scripts/ci-fresh-debian-mounts.sh "$cache" "$run" "${environment[@]}" &
+system=$!
+# User-mode networking into the new namespace, once unshare is in it (never into the machine's
+# own): the system's name server is 10.0.2.3.
+machine=$(readlink /proc/self/ns/net)
+for _ in $(seq 100); do
+    namespace=$(readlink "/proc/$system/ns/net" 2>/dev/null) || break
+    [ "$namespace" = "$machine" ] || break
+    sleep 0.05
+done
+if [ "${namespace:-$machine}" = "$machine" ]; then
+    kill "$system" 2>/dev/null || true
+    unavailable "no network namespace of its own"
+fi
+slirp4netns --configure --mtu=65520 --disable-host-loopback "$system" tap0 \
+    >"$cache/slirp4netns.log" 2>&1 &
+network=$!
+trap 'kill "$network" 2>/dev/null || true
+      grep -qF " $run/" /proc/self/mountinfo || rm -rf --one-file-system "$run"' EXIT
 status=0
-unshare --mount --pid --fork --kill-child --propagation private \
-    scripts/ci-fresh-debian-mounts.sh "$cache" "$run" "${environment[@]}" || status=$?
+wait "$system" || status=$?
 if [ "$status" -eq 75 ]; then
     cp "$run/var/log/ci-setup.log" "$cache/setup.log" 2>/dev/null || true
-    unavailable "its file systems or its first packages could not be set up, $cache/setup.log says why"
+    unavailable "its network, file systems or first packages could not be set up, $cache/setup.log says why"
 fi
 exit "$status"
