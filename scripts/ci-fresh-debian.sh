@@ -27,10 +27,8 @@ unavailable() {
 
 [ "$(id -u)" -eq 0 ] || unavailable "not root"
 # slirp4netns gives the system a network of its own that still reaches the mirror.
-for package in debootstrap slirp4netns; do
-    command -v "$package" >/dev/null || scripts/install-deps.sh "$package" >/dev/null 2>&1 ||
-        unavailable "$package cannot be installed"
-done
+scripts/install-deps.sh ci >/dev/null 2>&1 ||
+    unavailable "debootstrap and slirp4netns cannot be installed"
 for tool in debootstrap slirp4netns unshare chroot flock git ip; do
     command -v "$tool" >/dev/null || unavailable "no $tool"
 done
