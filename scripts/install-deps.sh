@@ -9,6 +9,7 @@
 #   package  dpkg-dev (dpkg-shlibdeps)
 #   windows  CMake, mingw-w64, Wine and its fonts, GoogleTest's sources, Xvfb for the window tests
 #   icons    rsvg-convert
+#   ci       debootstrap and slirp4netns, for the fresh Debian 12 that CI tests in
 # Usage: install-deps.sh [GROUP...] [PACKAGE...]
 set -eu
 
@@ -17,6 +18,7 @@ build="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l
 fonts-ipafont-gothic libdbus-1-dev xdg-utils"
 fuzz="clang libclang-rt-14-dev"
 icons="librsvg2-bin"
+ci="debootstrap slirp4netns"
 package="dpkg-dev"
 # make test also builds the package and lints it, and checks the icon and every script; the
 # screen-reader test runs the window on Xvfb with the accessibility bus, the window-manager
@@ -41,6 +43,7 @@ for word in "$@"; do
         package) packages="$packages $build $package" named_group=yes ;;
         windows) packages="$packages $windows" named_group=yes ;;
         icons) packages="$packages $icons" named_group=yes ;;
+        ci) packages="$packages $ci" named_group=yes ;;
         *) packages="$packages $word" ;;
     esac
 done

@@ -27,6 +27,11 @@ run_suite() {
 }
 
 run_suite build -DTARVOLINE_WITH_QT=ON -DTARVOLINE_SANITIZE=OFF
+# What system libraries keep for the life of the process is not a leak of ours; the names of
+# those leaks sit deep in their stacks, so the stacks are whole. Options already set come after,
+# and so win.
+export LSAN_OPTIONS="suppressions=$PWD/tests/system-library-leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 run_suite build-sanitize -DTARVOLINE_SANITIZE=ON -DTARVOLINE_WITH_QT=ON
 CC=clang CXX=clang++ run_suite build-fuzz -DTARVOLINE_FUZZ=ON -DTARVOLINE_WITH_QT=OFF
 

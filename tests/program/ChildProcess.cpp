@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "support/FileBytes.h"
@@ -20,6 +21,27 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     }
     pointers.push_back(nullptr);
     return pointers;
+}
+
+bool Names(const std::vector<std::string>& env, const std::string& name) {
+    for (const std::string& entry : env) {
+        if (entry.compare(0, name.size() + 1, name + "=") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The sanitizers' options of the test run (the suppressions of the system libraries' leaks among
+// them) reach the child too, unless the test sets its own.
+std::vector<std::string> WithSanitizerOptions(std::vector<std::string> env) {
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && !Names(env, name)) {
+            env.push_back(std::string(name) + "=" + value);
+        }
+    }
+    return env;
 }
 
 }  // namespace
@@ -42,7 +64,7 @@ ChildResult RunChild(const std::filesystem::path& program, const std::vector<std
                                      0600);
     std::vector<std::string> argv{program.string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> envp = env;
+    std::vector<std::string> envp = WithSanitizerOptions(env);
     std::vector<char*> argvPointers = Pointers(argv);
     std::vector<char*> envPointers = Pointers(envp);
     posix_spawnattr_t attributes;

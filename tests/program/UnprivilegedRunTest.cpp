@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,18 @@ class UnprivilegedRunTest : public ::testing::Test {
   protected:
     UnprivilegedRunTest()
         : program_(temp.make("program") / "tarvoline"),
+<<<<<<< HEAD
           scratch_(temp.make("s")),
           config_(folder("config", fs::perms::all)) {
+=======
+          suppressions_(program_.parent_path() / "leaks.supp"),
+          scratch_(temp.make("s")) {
+>>>>>>> wt-d
         fs::copy_file(TARVOLINE_PROGRAM, program_);
-        for (const fs::path& path : {temp.path(), program_.parent_path(), program_}) {
+        // The user may not read the repository's own copy, which may lie in root's home.
+        fs::copy_file(TARVOLINE_LSAN_SUPPRESSIONS, suppressions_);
+        for (const fs::path& path :
+             {temp.path(), program_.parent_path(), program_, suppressions_}) {
             fs::permissions(path, fs::perms::owner_all | fs::perms::group_read |
                                       fs::perms::group_exec | fs::perms::others_read |
                                       fs::perms::others_exec);
@@ -43,10 +50,16 @@ class UnprivilegedRunTest : public ::testing::Test {
 
     ChildResult runAsUser(const std::vector<std::string>& args,
                           const std::vector<std::string>& moreEnv = {}) const {
+<<<<<<< HEAD
         // A home the user cannot write, and a settings folder, where a run's undo is kept, that
         // it can.
         std::vector<std::string> env{"PATH=/usr/bin:/bin", "HOME=/nonexistent",
                                      "XDG_CONFIG_HOME=" + config_};
+=======
+        std::vector<std::string> env{
+            "PATH=/usr/bin:/bin", "HOME=/nonexistent",
+            "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions_.string()};
+>>>>>>> wt-d
         env.insert(env.end(), moreEnv.begin(), moreEnv.end());
         if (::geteuid() != 0) {
             return RunChild(program_, args, env, scratch_);
@@ -59,6 +72,7 @@ class UnprivilegedRunTest : public ::testing::Test {
 
     TempFolder temp;
     fs::path program_;
+    fs::path suppressions_;
     fs::path scratch_;
     std::string config_;
 };
@@ -114,17 +128,8 @@ TEST_F(UnprivilegedRunTest, TheReasonIsInTheUsersLanguage) {
     const std::string readOnly =
         folder("read-only", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
 
-    // glibc keeps the LOCPATH list it splits for newlocale, once a process: a leak of the C
-    // library's own that the sanitizer build would report as the program's.
-    const fs::path suppressions = temp.path() / "lsan.supp";
-    std::ofstream(suppressions) << "leak:__argz_add_sep\n";
-    fs::permissions(suppressions,
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-
     const ChildResult result =
-        runAsUser({"create", readOnly},
-                  {"LANG=ja_JP.UTF-8", "LOCPATH=" + locales.string(),
-                   "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string()});
+        runAsUser({"create", readOnly}, {"LANG=ja_JP.UTF-8", "LOCPATH=" + locales.string()});
 
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err,

@@ -2,14 +2,16 @@
 # Runs one Windows program under Wine with a desktop of its own: a private Xvfb display and a
 # private Wine prefix made from the prefix in WINEPREFIX (the template), both gone afterwards.
 # The template's files are linked, not copied: Wine replaces the files it changes (the registry)
-# rather than writing into them, and the registry files are copied anyway.
+# rather than writing into them, and the registry files are copied anyway. The private prefix
+# lives beside the template, where hard links work (/tmp is often a file system of its own); where
+# they do not, it is a copy.
 # TARVOLINE_WINE_FONT_REPLACEMENTS, when set, takes the place of the template's font
 # replacements in the private prefix: one NAME=FACE a line (empty: none at all).
 # Usage: isolated-wine.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
 
 template=${WINEPREFIX:?WINEPREFIX names the template prefix}
-own=$(mktemp -d "${TMPDIR:-/tmp}/tarvoline-wine.XXXXXX")
+own=$(mktemp -d "$(dirname "$template")/isolated-wine.XXXXXX")
 xvfb_pid=""
 # Only this prefix's wineserver and this display's server are ended.
 trap 'WINEPREFIX="$own/prefix" wineserver -k 2>/dev/null || true
@@ -17,7 +19,10 @@ trap 'WINEPREFIX="$own/prefix" wineserver -k 2>/dev/null || true
       rm -rf "$own"' EXIT
 
 mkdir "$own/prefix"
-cp -al "$template/drive_c" "$own/prefix/drive_c"
+if ! cp -al "$template/drive_c" "$own/prefix/drive_c" 2>/dev/null; then
+    rm -rf "$own/prefix/drive_c"
+    cp -a "$template/drive_c" "$own/prefix/drive_c"
+fi
 cp -a "$template/dosdevices" "$template"/*.reg "$own/prefix/"
 [ -f "$template/.update-timestamp" ] && cp -a "$template/.update-timestamp" "$own/prefix/"
 
