@@ -23,13 +23,9 @@ class UnprivilegedRunTest : public ::testing::Test {
   protected:
     UnprivilegedRunTest()
         : program_(temp.make("program") / "tarvoline"),
-<<<<<<< HEAD
+          suppressions_(program_.parent_path() / "leaks.supp"),
           scratch_(temp.make("s")),
           config_(folder("config", fs::perms::all)) {
-=======
-          suppressions_(program_.parent_path() / "leaks.supp"),
-          scratch_(temp.make("s")) {
->>>>>>> wt-d
         fs::copy_file(TARVOLINE_PROGRAM, program_);
         // The user may not read the repository's own copy, which may lie in root's home.
         fs::copy_file(TARVOLINE_LSAN_SUPPRESSIONS, suppressions_);
@@ -50,16 +46,11 @@ class UnprivilegedRunTest : public ::testing::Test {
 
     ChildResult runAsUser(const std::vector<std::string>& args,
                           const std::vector<std::string>& moreEnv = {}) const {
-<<<<<<< HEAD
         // A home the user cannot write, and a settings folder, where a run's undo is kept, that
         // it can.
-        std::vector<std::string> env{"PATH=/usr/bin:/bin", "HOME=/nonexistent",
-                                     "XDG_CONFIG_HOME=" + config_};
-=======
         std::vector<std::string> env{
-            "PATH=/usr/bin:/bin", "HOME=/nonexistent",
+            "PATH=/usr/bin:/bin", "HOME=/nonexistent", "XDG_CONFIG_HOME=" + config_,
             "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions_.string()};
->>>>>>> wt-d
         env.insert(env.end(), moreEnv.begin(), moreEnv.end());
         if (::geteuid() != 0) {
             return RunChild(program_, args, env, scratch_);
