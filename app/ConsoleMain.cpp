@@ -1,36 +1,82 @@
 #include <windows.h>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLineMain.h"
 #include "cli/ExitCode.h"
 #include "os/windows/CommandLineWords.h"
+#include "os/windows/SearchPathRegistry.h"
 #include "os/windows/StandardOutput.h"
 #include "os/windows/SystemFailure.h"
 #include "os/windows/WideText.h"
 
 // The command line as a console program, tarvoline.com beside tarvoline.exe: cmd and PowerShell
 // find it first for "tarvoline", wait for it and see its exit status, which they do not for a
-// window program. Without a command it starts the window program and returns at once.
+// window program. Without a command it starts the window program and returns at once. The
+// installers also run it to put its folder on PATH and take it off again.
 
 namespace {
 
 using namespace tarvoline;
 
-std::wstring WindowProgram() {
+// The folder this program is in, with its trailing backslash; empty when Windows cannot say.
+std::wstring ProgramFolder() {
     for (DWORD size = MAX_PATH;; size *= 2) {
         std::wstring file(size, L'\0');
         const DWORD length = ::GetModuleFileNameW(nullptr, file.data(), size);
         if (length == 0) {
-            return L"tarvoline.exe";
+            return {};
         }
         if (length < size) {
             file.resize(length);
-            return file.substr(0, file.find_last_of(L"\\/") + 1) + L"tarvoline.exe";
+            return file.substr(0, file.find_last_of(L"\\/") + 1);
         }
     }
+}
+
+std::wstring WindowProgram() {
+    return ProgramFolder() + L"tarvoline.exe";
+}
+
+// The installers' own step, no command of the user's: the setup program and its uninstaller run
+// "tarvoline.com --installer-add-to-path" or "--installer-remove-from-path", with "--all-users"
+// for the machine's PATH, since NSIS cannot hold a long PATH without cutting it. Nothing when
+// the words are not that step.
+std::optional<int> RunInstallerStep(const std::vector<std::string>& words) {
+    const bool add = words.size() > 1 && words[1] == "--installer-add-to-path";
+    const bool remove = words.size() > 1 && words[1] == "--installer-remove-from-path";
+    if (!add && !remove) {
+        return std::nullopt;
+    }
+    const StandardStreams streams(false);
+    const bool allUsers = words.size() == 3 && words[2] == "--all-users";
+    if (words.size() > 3 || (words.size() == 3 && !allUsers)) {
+        std::cerr << "tarvoline: " << words[1] << " takes only --all-users\n";
+        return static_cast<int>(ExitCode::Failed);
+    }
+    std::wstring folder = ProgramFolder();
+    if (folder.empty()) {
+        std::cerr << "tarvoline: " << SystemFailure("tarvoline.com", ::GetLastError()).what()
+                  << '\n';
+        return static_cast<int>(ExitCode::Failed);
+    }
+    folder.pop_back();
+    const SearchPathScope scope =
+        allUsers ? SearchPathScope::AllUsers : SearchPathScope::CurrentUser;
+    try {
+        if (add) {
+            AddToSearchPath(scope, folder);
+        } else {
+            RemoveFromSearchPath(scope, folder);
+        }
+    } catch (const Failure& failure) {
+        std::cerr << "tarvoline: " << failure.what() << '\n';
+        return static_cast<int>(ExitCode::Failed);
+    }
+    return static_cast<int>(ExitCode::Done);
 }
 
 int StartWindow() {
@@ -59,6 +105,9 @@ int wmain() {
     std::vector<const char*> argv;
     for (const std::string& word : words) {
         argv.push_back(word.c_str());
+    }
+    if (const std::optional<int> code = RunInstallerStep(words)) {
+        return *code;
     }
     const int argc = static_cast<int>(argv.size());
     if (!IsCommandLineStart(argc, argv.data())) {

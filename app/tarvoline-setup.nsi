@@ -1,5 +1,5 @@
 ; The Windows installer: tarvoline.exe (and tarvoline.com when the build has it), LICENSE.txt,
-; README.txt, a Start-menu entry, the Explorer entries and an uninstaller.
+; README.txt, a Start-menu entry, the Explorer entries, the folder on PATH and an uninstaller.
 ;
 ; For the current user by default: no elevation, %LOCALAPPDATA%\Programs\Tarvoline, HKCU and
 ; the user's Start menu. For all users (Program Files, HKLM, the common Start menu) when started
@@ -87,6 +87,23 @@ Function un.onInit
     ${EndIf}
 FunctionEnd
 
+; Puts the install folder on the scope's PATH (HKCU or HKLM), or takes exactly that entry off
+; again, so that "tarvoline" in a new console finds tarvoline.com. The program does it: a string
+; here holds 1024 characters, and a longer PATH read into one would be written back cut short.
+; A failure leaves the rest of the install in place and is said in the details and the exit code.
+!macro SearchPathStep STEP FAILED
+    ${If} $MultiUser.InstallMode == "AllUsers"
+        nsExec::ExecToLog '"$INSTDIR\tarvoline.com" ${STEP} --all-users'
+    ${Else}
+        nsExec::ExecToLog '"$INSTDIR\tarvoline.com" ${STEP}'
+    ${EndIf}
+    Pop $0
+    ${If} $0 != 0
+        DetailPrint "${FAILED}"
+        SetErrorLevel 2
+    ${EndIf}
+!macroend
+
 Section "Tarvoline"
     SetRegView 64
     SetOutPath "$INSTDIR"
@@ -99,6 +116,10 @@ Section "Tarvoline"
     File "${FILES}\installed-copy.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\Tarvoline.lnk" "$INSTDIR\tarvoline.exe"
+    !ifdef CONSOLE
+        !insertmacro SearchPathStep "--installer-add-to-path" \
+            "$INSTDIR を PATH に追加できませんでした。"
+    !endif
 
     ; SHCTX is HKLM for all users, HKCU for the current user.
     WriteRegStr SHCTX "${PRODUCT_KEY}" "InstallDir" "$INSTDIR"
@@ -130,6 +151,11 @@ SectionEnd
 
 Section "Uninstall"
     SetRegView 64
+    !ifdef CONSOLE
+        ; Before its files go: the step is tarvoline.com's.
+        !insertmacro SearchPathStep "--installer-remove-from-path" \
+            "$INSTDIR を PATH から外せませんでした。"
+    !endif
     Delete "$SMPROGRAMS\Tarvoline.lnk"
     Delete "$INSTDIR\tarvoline.exe"
     Delete "$INSTDIR\tarvoline.com"

@@ -127,6 +127,79 @@ has_value() {
     grep -Fxq -- "$2" <<<"$text" || fail "$1 lacks $2"
 }
 
+# search_path ROOT: the PATH value of the scope (HKCU: the user's, HKLM: the machine's) as
+# TYPE:VALUE, TYPE being REG_SZ or REG_EXPAND_SZ; empty when there is none.
+search_path() {
+    local key='HKCU\Environment'
+    [ "$1" = HKCU ] || key='HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment'
+    registry "$key" | perl -CSD -MEncode -0777 -ne '
+        s/,\\\n\s*/,/g;
+        my ($values) = /^\[[^\n]*\]\n(.*?)(?=^\[|\z)/sm or exit;
+        my ($data) = $values =~ /^"path"=(.*)$/mi or exit;
+        if ($data =~ /^"(.*)"$/) {
+            (my $text = $1) =~ s/\\(.)/$1/g;
+            print "REG_SZ:$text";
+        } elsif ($data =~ /^hex\(2\):(.*)$/) {
+            my $text = decode("UTF-16LE", pack("C*", map { hex } split /,/, $1));
+            $text =~ s/\0+$//;
+            print "REG_EXPAND_SZ:$text";
+        } else {
+            print "OTHER:$data";
+        }'
+}
+
+# lengthen_search_path ROOT: makes the scope's PATH longer than any fixed buffer of an installer
+# (over 5,000 characters, with the entries of the user's own that a real one has) and prints it
+# as search_path does.
+lengthen_search_path() {
+    local key='HKCU\Environment' value
+    [ "$1" = HKCU ] || key='HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment'
+    value=$(search_path "$1")
+    value=${value#*:}
+    value+="${value:+;}%USERPROFILE%\bin;C:\ツール\bin;C:\Program Files\Tarvoline Tools"
+    for tool in $(seq 250); do
+        value+=";D:\Tools\tool $tool\bin"
+    done
+    wine reg add "$key" /v Path /t REG_EXPAND_SZ /d "$value" /f >/dev/null 2>&1 ||
+        fail "could not set $key"
+    wineserver -w
+    search_path "$1"
+}
+
+# check_on_search_path ROOT ENTRY BEFORE: the scope's PATH is BEFORE (as search_path printed
+# it) with ENTRY added at its end, and a console started now in another folder finds
+# tarvoline.com for "tarvoline". Windows gives a new console the machine's PATH followed by the
+# user's, their variables expanded; Wine's own start cuts that at about 1,000 characters, so
+# the console here is given it by a batch file, which expands the variables as Windows does.
+check_on_search_path() {
+    local root=$1 entry=$2 before=$3
+    local after
+    after=$(search_path "$root")
+    [ "$after" = "$before;$entry" ] || fail "PATH is not the one before plus $entry: ${after:0:200}…"
+    local machine user
+    machine=$(search_path HKLM)
+    user=$(search_path HKCU)
+    # shellcheck disable=SC2016 # cmd's own expansion, not the shell's.
+    printf '@echo off\r\nset "PATH=%s%s"\r\n%s\r\ntarvoline --version\r\n' "${machine#*:}" \
+        "${user:+;${user#*:}}" 'for %%I in (tarvoline.com) do echo %%~$PATH:I' |
+        iconv -f UTF-8 -t CP932 >"$drive_c/new-console.bat"
+    local elsewhere="$drive_c/別の フォルダ"
+    mkdir -p "$elsewhere"
+    local said
+    said=$(cd "$elsewhere" && wine cmd /c 'C:\new-console.bat' | tr -d '\r')
+    rm "$drive_c/new-console.bat"
+    local program="${entry%\\}\\tarvoline.com"
+    [ "${said,,}" = "${program,,}"$'\n'"tarvoline $version" ] ||
+        fail "a new console in another folder finds and runs: ${said//$'\n'/ | }"
+}
+
+# check_off_search_path ROOT BEFORE: the uninstall gave the scope's PATH back as it was.
+check_off_search_path() {
+    local after
+    after=$(search_path "$1")
+    [ "$after" = "$2" ] || fail "PATH after the uninstall differs: ${after:0:200}…"
+}
+
 # run_verb ROOT VERB FOLDER-ARGUMENT FOLDER PATTERN: runs the verb's command as Explorer does,
 # with its %V or %1 replaced by the folder, and checks that one new folder named by PATTERN
 # appeared in it.
@@ -215,12 +288,16 @@ leave_user_settings() {
 
 scope="setup, for the current user"
 fresh_prefix
+user_path=$(lengthen_search_path HKCU)
+machine_path=$(search_path HKLM)
 wine "$setup" /S /CurrentUser
 wineserver -w
 instdir="$user_folder/AppData/Local/Programs/Tarvoline"
 menu="$appdata/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
 [ ! -e "$drive_c/Program Files/Tarvoline" ] || fail "it installed in Program Files"
 check_installed HKCU "$instdir" "$menu"
+check_on_search_path HKCU "$(winepath -w "$instdir" 2>/dev/null)" "$user_path"
+[ "$(search_path HKLM)" = "$machine_path" ] || fail "it changed the machine's PATH"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvoline'
 has_value "$uninstall_key" '"Publisher"="The Tarvoline developers"'
 has_value "$uninstall_key" "\"URLInfoAbout\"=\"$url\""
@@ -231,18 +308,23 @@ leave_user_settings
 wine "$instdir/uninstall.exe" /S
 wineserver -w
 check_removed HKCU "$instdir" "$menu"
+check_off_search_path HKCU "$user_path"
 
 # Started as administrator (as Wine always is), the setup program installs for all users. A
 # Tarvoline.ini that one elevated start left beside the program is this user's starting point:
 # its date layout (mmdd) names the folders.
 scope="setup, for all users"
 fresh_prefix
+machine_path=$(lengthen_search_path HKLM)
+user_path=$(search_path HKCU)
 wine "$setup" /S
 wineserver -w
 instdir="$drive_c/Program Files/Tarvoline"
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
 printf '[option]\r\ndate_format=2\r\n' >"$instdir/Tarvoline.ini"
 check_installed HKLM "$instdir" "$menu" '[0-9]{4}'
+check_on_search_path HKLM "$(winepath -w "$instdir" 2>/dev/null)" "$machine_path"
+[ "$(search_path HKCU)" = "$user_path" ] || fail "it changed the user's PATH"
 # Its folder takes new files under Wine, as after one elevated start on Windows: the window
 # still writes the user's own file, carrying that choice over, and leaves the one beside it.
 start_and_quit "$instdir/tarvoline.exe"
@@ -258,6 +340,7 @@ leave_user_settings
 wine "$instdir/uninstall.exe" /S
 wineserver -w
 check_removed HKLM "$instdir" "$menu"
+check_off_search_path HKLM "$machine_path"
 
 # The MSI, for all users, with the office's first-start choices in %ProgramData%\Tarvoline:
 # the year and month (yyyymm) name the folders.
@@ -266,10 +349,12 @@ fresh_prefix
 defaults="$drive_c/ProgramData/Tarvoline/Tarvoline.ini"
 mkdir -p "$(dirname "$defaults")"
 printf '[option]\r\ndate_format=1\r\n' >"$defaults"
+machine_path=$(lengthen_search_path HKLM)
 windows_msi="Z:${msi//\//\\}"
 wine msiexec /i "$windows_msi" /qn || fail "msiexec /i failed"
 wineserver -w
 instdir="$drive_c/Program Files/Tarvoline"
+check_on_search_path HKLM "$(winepath -w "$instdir" 2>/dev/null)" "$machine_path"
 # Wine's msiexec takes ProgramMenuFolder from the user's profile whatever ALLUSERS says; on
 # Windows a per-machine package's entry is in the common Start menu.
 menu="$appdata/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
@@ -280,6 +365,7 @@ grep -q '^date_format=1' "$appdata/Tarvoline/Tarvoline.ini" || fail "the first s
 wine msiexec /x "$windows_msi" /qn || fail "msiexec /x failed"
 wineserver -w
 check_removed HKLM "$instdir" "$menu"
+check_off_search_path HKLM "$machine_path"
 [ -f "$defaults" ] || fail "the uninstall took the machine-wide defaults"
 
 echo "$setup"

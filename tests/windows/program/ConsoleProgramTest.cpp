@@ -178,6 +178,18 @@ TEST_F(ConsoleProgram, HelpListsOnlyWhatWorksOnWindows) {
     EXPECT_EQ(program(L"setup-file-managers").code, 2u);
 }
 
+// The installers' PATH step is theirs, not a command of the user's (the package check runs it
+// on the real PATH); anything after it but the scope is refused before the registry is read.
+TEST_F(ConsoleProgram, TheInstallersPathStepTakesOnlyTheScope) {
+    for (const wchar_t* step : {L"--installer-add-to-path", L"--installer-remove-from-path"}) {
+        const Finished finished = program(std::wstring(step) + L" --all-users extra");
+        EXPECT_EQ(finished.code, 2u);
+        EXPECT_THAT(finished.err, HasSubstr("takes only --all-users"));
+        EXPECT_EQ(program(std::wstring(step) + L" --bogus").code, 2u);
+    }
+    EXPECT_THAT(program(L"--help").out, Not(HasSubstr("--installer")));
+}
+
 // A Japanese Windows: the console's code page, and the ANSI one, are 932.
 class Cp932ConsoleProgram : public ConsoleProgram {
   protected:
