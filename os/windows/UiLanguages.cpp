@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include "os/windows/WideText.h"
 #include "services/UserLanguages.h"
 
 namespace tarvoline {
@@ -12,8 +11,12 @@ std::vector<std::string> UserLanguages() {
                          LOCALE_NAME_MAX_LENGTH, 0) == 0) {
         return {};
     }
-    const std::string locale = FromWide(name);
-    return {locale.substr(0, locale.find('-'))};
+    // A locale's name is ASCII.
+    std::string language;
+    for (const wchar_t* at = name; *at != L'\0' && *at != L'-'; ++at) {
+        language += static_cast<char>(*at);
+    }
+    return {language};
 }
 
 }  // namespace tarvoline
