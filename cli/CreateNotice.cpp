@@ -1,19 +1,24 @@
 #include "cli/CreateNotice.h"
 
+#include "services/Catalogue.h"
+
 namespace tarvoline {
 
 namespace {
 
 std::string Summary(ExitCode code) {
+    const char* id = "notice.failed";
     switch (code) {
         case ExitCode::Done:
-            return "日付フォルダを作成しました";
+            id = "notice.done";
+            break;
         case ExitCode::Skipped:
-            return "作成しなかったフォルダがあります";
+            id = "notice.skipped";
+            break;
         case ExitCode::Failed:
             break;
     }
-    return "フォルダを正常に作成できませんでした";
+    return std::string(CatalogueText("cli", id));
 }
 
 std::string WithoutLastLineBreak(std::string text) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cli/CreateNotice.h"
 #include "engine/FolderLabel.h"
 #include "engine/Messages.h"
 #include "services/Catalogue.h"
@@ -31,6 +32,8 @@ TEST(CatalogueTest, TheMessagesInEnglish) {
               "The folder could not be created.\r\n'/w'\r\nwhy");
     EXPECT_EQ(LabelFaultMessage({LabelFault::Kind::Character, " "}).text,
               "The name holds a character that no folder name may hold: space");
+    EXPECT_EQ(CreateNotice(ExitCode::Skipped, "/w/a\n", "").summary,
+              "Some folders were not created");
     EXPECT_EQ(ModelFaultText("what"),
               "An internal error ends the program. The settings are not saved.\r\nwhat");
 }
