@@ -196,7 +196,7 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
     if (!path.empty() && path.front() == kPathSeparator) {
         return ResolveFolder(RootFolder(), path);
     }
-    throw Failure("the current folder is unknown");
+    throw Failure(Caption("reason.noCurrentFolder"));
 }
 
 void FrmDirSearch::showInvalidAddress(const std::string& p, const Failure& failure) {
