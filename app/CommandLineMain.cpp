@@ -1,4 +1,5 @@
 #include "app/CommandLineMain.h"
+#include "app/RunRecord.h"
 
 #include <unistd.h>
 
@@ -16,9 +17,11 @@
 #include "cli/CommandLine.h"
 #include "cli/CreateNotice.h"
 #include "cli/CreateRun.h"
+#include "cli/UndoRun.h"
 #include "cli/Usage.h"
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
+#include "settings/UndoJournalPlace.h"
 #include "settings/editIni.h"
 
 namespace tarvoline {
@@ -41,26 +44,64 @@ NoticeOutcome Outcome(ExitCode code) {
     return NoticeOutcome::Failed;
 }
 
+// True when the run made folders and they are recorded for undo. A run whose undo is lost still
+// made its folders: it says so and ends as it would have.
+bool EndRun(RunRecord& record, std::ostream& err) {
+    if (!record.madeAny()) {
+        return false;
+    }
+    if (const auto failure = record.endRun()) {
+        err << "tarvoline: this run cannot be undone: " << *failure << '\n';
+        return false;
+    }
+    return true;
+}
+
 ExitCode RunCreateHere(const CreateOptions& options) {
     SystemServices system;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
-    const CreateRunServices services{system.fileSystem, system.clock, system.desktopFolder,
-                                     system.homeFolder, settings,     system.fileManager};
+    RunRecord record(system, settings);
+    const CreateRunServices services{record.fileSystem(), system.clock, system.desktopFolder,
+                                     system.homeFolder,   settings,     system.fileManager};
     DesktopNotices* notices = system.noticesForARunWithoutTerminal();
     if (notices == nullptr) {
-        return RunCreate(options, services, std::cout, std::cerr);
+        const ExitCode code = RunCreate(options, services, std::cout, std::cerr);
+        EndRun(record, std::cerr);
+        return code;
     }
     // Nobody reads this run's output as it comes: it is written whole at the end, and the
     // desktop shows it too.
     std::ostringstream out;
     std::ostringstream err;
     const ExitCode code = RunCreate(options, services, out, err);
+    const bool undoable = EndRun(record, err);
     std::cout << out.str() << std::flush;
     std::cerr << err.str() << std::flush;
     const Notice notice = CreateNotice(code, out.str(), err.str());
-    notices->show(Outcome(code), notice.summary, notice.body);
+    if (!undoable) {
+        notices->show(Outcome(code), notice.summary, notice.body);
+        return code;
+    }
+    // The file manager's user has no terminal to type "tarvoline undo" in: the notice offers it.
+    notices->showOffering(Outcome(code), notice.summary, notice.body, kUndoButton, [&] {
+        std::ostringstream undoOut;
+        std::ostringstream undoErr;
+        UndoJournal journal(FindUndoJournal(settings).path, system.settingsStore,
+                            system.journalGuard);
+        const ExitCode undone = RunUndo(false, journal, system.folderIdentities, undoOut, undoErr);
+        const Notice told = UndoNotice(undone, undoOut.str(), undoErr.str());
+        notices->show(Outcome(undone), told.summary, told.body);
+    });
     return code;
+}
+
+ExitCode Undo(bool dryRun) {
+    SystemServices system;
+    PrivateProfile profile(system.settingsStore);
+    EditIni settings(profile, system.settingsLocation);
+    UndoJournal journal(FindUndoJournal(settings).path, system.settingsStore, system.journalGuard);
+    return RunUndo(dryRun, journal, system.folderIdentities, std::cout, std::cerr);
 }
 
 ExitCode SetUpFileManagers(bool remove) {
@@ -122,6 +163,7 @@ int RunCommandLine(int argc, const char* const argv[]) {
             return Code(ExitCode::Failed);
         case CommandLine::Kind::Create:
         case CommandLine::Kind::SetupFileManagers:
+        case CommandLine::Kind::Undo:
             break;
     }
     // Into a pipe or a file the list of folders goes out in large blocks, not a write per
@@ -134,8 +176,13 @@ int RunCommandLine(int argc, const char* const argv[]) {
     // line and the failure code for the script, never an abort.
     ExitCode code = ExitCode::Failed;
     try {
-        code = line.kind == CommandLine::Kind::Create ? RunCreateHere(line.options)
-                                                      : SetUpFileManagers(line.remove);
+        if (line.kind == CommandLine::Kind::Create) {
+            code = RunCreateHere(line.options);
+        } else if (line.kind == CommandLine::Kind::Undo) {
+            code = Undo(line.undoDryRun);
+        } else {
+            code = SetUpFileManagers(line.remove);
+        }
     } catch (const std::exception& error) {
         std::cerr << "tarvoline: " << error.what() << '\n';
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RunRecord.h"
 #include "os/SystemServices.h"
 #include "settings/editIni.h"
 #include "ui/main/FrmMain.h"
@@ -10,8 +11,9 @@ namespace tarvoline {
 // gives its own message boxes, end, foreground and dialogs.
 inline FrmMain::Services MainWindowServices(SystemServices& system, MessageBoxes& messageBoxes,
                                             ProgramEnd& programEnd, Foreground& foreground,
-                                            ModalDialogs& dialogs, EditIni& settings) {
-    return {{system.fileSystem, system.clock, messageBoxes, system.fileManager,
+                                            ModalDialogs& dialogs, EditIni& settings,
+                                            RunRecord& runRecord) {
+    return {{runRecord.fileSystem(), system.clock, messageBoxes, system.fileManager,
              system.desktopFolder, system.homeFolder},
             system.singleInstance,
             settings,
@@ -19,7 +21,9 @@ inline FrmMain::Services MainWindowServices(SystemServices& system, MessageBoxes
             foreground,
             {system.fileSystem, system.folderLister, system.drives, system.processFolders,
              messageBoxes, system.desktopFolder, system.homeFolder},
-            dialogs};
+            dialogs,
+            // A journal that cannot be written loses only the undo; the folders were made.
+            [&runRecord] { static_cast<void>(runRecord.endRun()); }};
 }
 
 }  // namespace tarvoline

@@ -66,8 +66,9 @@ int RunWindow(int argc, char* argv[]) {
     QtModalDialogs dialogs;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
-    FrmMain form(
-        MainWindowServices(system, messageBoxes, programEnd, foreground, dialogs, settings));
+    RunRecord runRecord(system, settings);
+    FrmMain form(MainWindowServices(system, messageBoxes, programEnd, foreground, dialogs, settings,
+                                    runRecord));
     // The start, the session's end and the clock call the model too, through the same barrier.
     ModelCalls outsideCalls;
     if (!outsideCalls.run([&form] { return form.Initialize(); })) {

@@ -72,8 +72,9 @@ int RunWindow() {
     Win32ModalDialogs dialogs;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
-    FrmMain form(
-        MainWindowServices(system, messageBoxes, programEnd, foreground, dialogs, settings));
+    RunRecord runRecord(system, settings);
+    FrmMain form(MainWindowServices(system, messageBoxes, programEnd, foreground, dialogs, settings,
+                                    runRecord));
     // A fault in the start is shown and ends the program, as one in any later call does.
     bool started = false;
     ModelCalls start;

@@ -358,6 +358,20 @@ CommandLine::Kind ParseSetup(const std::vector<std::string>& args, bool& remove)
     return CommandLine::Kind::SetupFileManagers;
 }
 
+// The words after "undo": nothing, --dry-run or a help option.
+CommandLine::Kind ParseUndo(const std::vector<std::string>& args, bool& dryRun) {
+    for (std::size_t at = 1; at < args.size(); ++at) {
+        if (IsHelp(args[at])) {
+            return CommandLine::Kind::Help;
+        }
+        if (args[at] != "--dry-run") {
+            throw UsageError{"undo takes only --dry-run, not " + Quoted(args[at])};
+        }
+        dryRun = true;
+    }
+    return CommandLine::Kind::Undo;
+}
+
 // The window takes the toolkit's options and nothing else: the first word that is not one, or
 // an option without its value, is the error.
 [[noreturn]] void ThrowAfterToolkitOptions(const std::vector<std::string>& args) {
@@ -394,6 +408,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                                                         : CommandLine::Kind::Create;
         } else if (kHasFileManagerSetup && first == "setup-file-managers") {
             line.kind = ParseSetup(args, line.remove);
+        } else if (first == "undo") {
+            line.kind = ParseUndo(args, line.undoDryRun);
         } else if (FindOption(first) != nullptr) {
             throw UsageError{Quoted(first.substr(0, first.find('='))) +
                              " is an option of 'tarvoline create'"};

@@ -9,11 +9,13 @@ namespace tarvoline {
 
 // What the words after the program's name ask for.
 struct CommandLine {
-    enum class Kind { Help, Version, Create, SetupFileManagers, Error };
+    enum class Kind { Help, Version, Create, SetupFileManagers, Undo, Error };
     Kind kind = Kind::Error;
     CreateOptions options;
     // For Kind::SetupFileManagers: take the actions out again instead of adding them.
     bool remove = false;
+    // For Kind::Undo: say what would be removed, and remove nothing.
+    bool undoDryRun = false;
     // For Kind::Error: one line saying what is wrong, without a line break.
     std::string error;
 };

@@ -21,6 +21,18 @@ std::string Summary(ExitCode code) {
     return std::string(CatalogueText("cli", id));
 }
 
+std::string UndoSummary(ExitCode code) {
+    switch (code) {
+        case ExitCode::Done:
+            return "作成したフォルダを元に戻しました";
+        case ExitCode::Skipped:
+            return "元に戻さなかったフォルダがあります";
+        case ExitCode::Failed:
+            break;
+    }
+    return "フォルダを元に戻せませんでした";
+}
+
 std::string WithoutLastLineBreak(std::string text) {
     if (!text.empty() && text.back() == '\n') {
         text.pop_back();
@@ -28,15 +40,23 @@ std::string WithoutLastLineBreak(std::string text) {
     return text;
 }
 
-}  // namespace
-
-Notice CreateNotice(ExitCode code, const std::string& out, const std::string& err) {
+std::string Body(const std::string& out, const std::string& err) {
     std::string body = WithoutLastLineBreak(out);
     const std::string problems = WithoutLastLineBreak(err);
     if (!body.empty() && !problems.empty()) {
         body += '\n';
     }
-    return {Summary(code), body + problems};
+    return body + problems;
+}
+
+}  // namespace
+
+Notice CreateNotice(ExitCode code, const std::string& out, const std::string& err) {
+    return {Summary(code), Body(out, err)};
+}
+
+Notice UndoNotice(ExitCode code, const std::string& out, const std::string& err) {
+    return {UndoSummary(code), Body(out, err)};
 }
 
 }  // namespace tarvoline

@@ -12,7 +12,8 @@ std::string_view Usage() {
            R"(       tarvoline setup-file-managers [--remove]
 )"
 #endif
-           R"(       tarvoline --help
+           R"(       tarvoline undo [--dry-run]
+       tarvoline --help
        tarvoline --version
 
 Without arguments, Tarvoline opens its window.
@@ -75,6 +76,15 @@ stay as they are). With --remove it takes both out again.
 )"
 #endif
            R"(
+"tarvoline undo" takes back the last run that made folders (the command
+line, a file manager's action or the window): newest first, each folder that
+is still that very folder and empty is removed and printed; each one left is
+named on standard error with the reason (not empty, gone, replaced). It never
+follows a link and never removes anything the run did not make. With
+--dry-run it prints what it would do and changes nothing. Its exit status is
+0 when every folder went, 1 when one was left or there was nothing to undo,
+2 when it failed.
+
 Exit status of "create": 0 when everything was made; 1 when something was left out (a name
 already there, a DIR that does not exist, nothing to create in); 2 when
 creating failed or the command line is wrong.

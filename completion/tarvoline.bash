@@ -3,7 +3,7 @@
 
 # The commands after "tarvoline", and each command's options. A new command adds its name here
 # and, when it has options, a line to _tarvoline_options.
-_tarvoline_commands="create setup-file-managers"
+_tarvoline_commands="create setup-file-managers undo"
 
 _tarvoline_options() {
     case $1 in
@@ -13,6 +13,9 @@ _tarvoline_options() {
             ;;
         setup-file-managers)
             echo "--remove --help"
+            ;;
+        undo)
+            echo "--dry-run --help"
             ;;
     esac
 }

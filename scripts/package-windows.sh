@@ -1,60 +1,287 @@
 #!/bin/bash
 # Packages the native Windows program in build-windows-release/: the installer
-# tarvoline-setup-<version>.exe (made with NSIS) and the portable tarvoline-<version>-portable.zip
-# (the program alone; a portable copy keeps its settings beside it). Then tries the installer
-# under Wine in a prefix of its own: a silent install, the program and its menu entry there, a
-# silent uninstall that takes them away and leaves the user's settings.
+# tarvoline-setup-<version>.exe (NSIS; for the current user, or for all users), the Windows
+# Installer package tarvoline-<version>.msi (wixl; for all users, for managed deployment) and
+# the portable tarvoline-<version>-portable.zip. Each carries the program (and tarvoline.com
+# when the build has it), LICENSE.txt and README.txt; the installed ones also the marker that
+# makes an installed copy keep its settings per user.
+#
+# Then tries every install under Wine, each in a prefix of its own with a Japanese locale: the
+# setup program silently in both scopes and the MSI through msiexec. Each time: the files, the
+# Start-menu entry and the Explorer entries where the scope puts them; both Explorer commands
+# run as Explorer runs them, on folders whose names hold a space and Japanese, making the dated
+# folder with the saved (or the machine-wide) choices; then a silent uninstall that takes away
+# exactly that and leaves the user's settings. The window of the installed copies is started
+# once too, on an Xvfb of its own, to see where it keeps its settings.
 set -euo pipefail
 # shellcheck source=scripts/fixed-address-layout.sh
 source "$(dirname "$0")/fixed-address-layout.sh"
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh windows nsis zip
+scripts/install-deps.sh windows nsis zip wixl msitools
 program=$(scripts/build-windows.sh | tail -n 1)
 build=$(dirname "$program")
 version=$(sed -n 's/^project(Tarvoline VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The project's address, as the software-centre entry gives it.
+url=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' \
+    desktop/io.github.tarvoline.tarvoline.metainfo.xml.in)
 setup="$build/tarvoline-setup-$version.exe"
+msi="$build/tarvoline-$version.msi"
 portable="$build/tarvoline-$version-portable.zip"
+background_name="ここに日付フォルダを作成"
+folder_name="日付フォルダを作成"
 
-makensis -V2 -DVERSION="$version" -DPROGRAM="$program" -DOUTPUT="$setup" app/tarvoline-setup.nsi
+# Every file the packages carry, with Windows line ends.
+files="$build/package-files"
+rm -rf "$files"
+mkdir -p "$files"
+cp "$program" "$files/tarvoline.exe"
+console=()
+if [ -f "$build/tarvoline.com" ]; then
+    cp "$build/tarvoline.com" "$files/tarvoline.com"
+    console=(tarvoline.com)
+fi
+for text in LICENSE:LICENSE.txt app/README-windows.txt:README.txt \
+    app/installed-copy.txt:installed-copy.txt; do
+    sed 's/\r*$/\r/' "${text%%:*}" >"$files/${text#*:}"
+done
+
+makensis -V2 -DVERSION="$version" -DPROGRAM="$files/tarvoline.exe" -DFILES="$files" \
+    -DURL="$url" ${console:+-DCONSOLE="$files/tarvoline.com"} -DOUTPUT="$setup" \
+    app/tarvoline-setup.nsi
+
+# wixl writes its texts in Windows-1252: the Japanese ones go in afterwards, through msibuild,
+# into a database whose code page is 932.
+wxs="$PWD/app/tarvoline.wxs"
+rm -f "$msi"
+(cd "$files" && LC_ALL=C.UTF-8 wixl -a x64 -D Version="$version" -D Url="$url" \
+    ${console:+-D Console=1} -o "$msi" "$wxs" 2> >(grep -v 'GLib' >&2))
+printf '\r\n\r\n932\t_ForceCodepage\r\n' >"$files/_ForceCodepage.idt"
+msibuild "$msi" -i "$files/_ForceCodepage.idt"
+for table in Registry LaunchCondition; do
+    msiinfo export "$msi" "$table" |
+        sed -e "s/@BACKGROUND_NAME@/$background_name/g" -e "s/@FOLDER_NAME@/$folder_name/g" \
+            -e 's/@NEWER_INSTALLED@/新しいバージョンの Tarvoline が既にインストールされています。/g' \
+            >"$files/$table.idt"
+    msibuild "$msi" -i "$files/$table.idt"
+done
+rm -f "$files"/*.idt
+
 rm -f "$portable"
-zip -j -q "$portable" "$program"
+(cd "$files" && zip -q "$portable" tarvoline.exe "${console[@]}" LICENSE.txt README.txt)
 
-# The trial install, in a prefix that is made for it and removed afterwards.
+# The trial installs. Wine names files in the locale's charset: a Japanese UTF-8 locale, made
+# here rather than in the system, lets the folder names hold Japanese.
 unset DISPLAY WAYLAND_DISPLAY
-export WINEPREFIX="$build/package-check-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$WINEPREFIX"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-wineboot --init >/dev/null 2>&1 || true
-wineserver -w
-drive_c="$WINEPREFIX/drive_c"
-installed="$drive_c/Program Files/Tarvoline"
-menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
-# The prefix's one user besides Public.
-user_folder=$(find "$drive_c/users" -mindepth 1 -maxdepth 1 ! -name Public | head -n 1)
-settings="$user_folder/AppData/Roaming/Tarvoline/Tarvoline.ini"
+export LOCPATH="$build/locale"
+if [ ! -d "$LOCPATH/ja_JP.UTF-8" ]; then
+    mkdir -p "$LOCPATH"
+    localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8"
+fi
+# (bash itself cannot load it from LOCPATH and would say so; only the programs need it.)
+export LC_ALL=ja_JP.UTF-8 2>/dev/null
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$build/package-check-prefix"
+# A display of its own for starting the window: Xvfb picks a free one.
+displays="$build/package-check-display"
+exec {display_fd}>"$displays"
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec {display_fd}>&-
+trap 'wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$WINEPREFIX" "$displays"' EXIT
+for _ in $(seq 100); do
+    [ -s "$displays" ] && break
+    sleep 0.1
+done
+window_display=":$(head -n 1 "$displays")"
 
 fail() {
-    echo "package check: $1" >&2
+    echo "package check ($scope): $1" >&2
     exit 1
 }
+
+# fresh_prefix: a new prefix for the next install; sets drive_c, user_folder and appdata.
+fresh_prefix() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver -w
+    drive_c="$WINEPREFIX/drive_c"
+    user_folder=$(find "$drive_c/users" -mindepth 1 -maxdepth 1 ! -name Public | head -n 1)
+    appdata="$user_folder/AppData/Roaming"
+}
+
+# registry KEY: the key and its subkeys as reg export writes them, in UTF-8; empty when the key
+# is not there.
+registry() {
+    wine reg export "$1" 'C:\export.reg' /y >/dev/null 2>&1 || true
+    wineserver -w
+    [ -f "$drive_c/export.reg" ] && iconv -f UTF-16 -t UTF-8 "$drive_c/export.reg" | tr -d '\r'
+    rm -f "$drive_c/export.reg"
+}
+
+# has_value KEY LINE: the exported KEY holds LINE (a value as reg export writes it).
+has_value() {
+    local text
+    text=$(registry "$1")
+    grep -Fxq -- "$2" <<<"$text" || fail "$1 lacks $2"
+}
+
+# run_verb ROOT VERB FOLDER-ARGUMENT FOLDER PATTERN: runs the verb's command as Explorer does,
+# with its %V or %1 replaced by the folder, and checks that one new folder named by PATTERN
+# appeared in it.
+run_verb() {
+    local root=$1 verb=$2 placeholder=$3 folder=$4 pattern=$5
+    local line command
+    line=$(registry "$root\\Software\\Classes\\$verb\\command" | sed -n 's/^@="\(.*\)"$/\1/p')
+    command=${line//\\\\/\\}
+    command=${command//\\\"/\"}
+    [[ $command =~ ^\"([^\"]+)\"\ create\ \"$placeholder\"$ ]] ||
+        fail "$verb runs $command"
+    local exe=${BASH_REMATCH[1]}
+    mkdir -p "$folder"
+    local windows_folder
+    windows_folder=$(winepath -w "$folder" 2>/dev/null)
+    # CreateProcess splits the expanded command line as wine splits these arguments.
+    wine "$exe" create "$windows_folder" >/dev/null 2>&1 || fail "$verb failed on $windows_folder"
+    wineserver -w
+    local made
+    made=$(find "$folder" -mindepth 1 -maxdepth 1 -type d -printf '%f\n')
+    [[ $made =~ ^$pattern$ ]] || fail "$verb made '${made//$'\n'/ }' in $windows_folder"
+}
+
+# check_installed ROOT INSTDIR MENU [PATTERN]: the files, the menu entry and the Explorer entries
+# of an install; both Explorer commands make a folder named by PATTERN (the default choices:
+# the date, yyyymmdd).
+check_installed() {
+    local root=$1 instdir=$2 menu=$3 pattern='[0-9]{8}'
+    [ $# -lt 4 ] || pattern=$4
+    local windows_instdir
+    windows_instdir=$(winepath -w "$instdir" 2>/dev/null)
+    for file in tarvoline.exe "${console[@]}" LICENSE.txt README.txt installed-copy.txt; do
+        [ -f "$instdir/$file" ] || fail "no $file in $instdir"
+    done
+    [ -f "$menu" ] || fail "no Start-menu entry $menu"
+    local exe="${windows_instdir//\\/\\\\}\\\\tarvoline.exe"
+    local key="$root\\Software\\Classes\\Directory\\Background\\shell\\Tarvoline.CreateHere"
+    has_value "$key" "\"MUIVerb\"=\"$background_name\""
+    has_value "$key" "@=\"$background_name\""
+    has_value "$key" "\"Icon\"=\"\\\"$exe\\\",0\""
+    has_value "$key\\command" "@=\"\\\"$exe\\\" create \\\"%V\\\"\""
+    key="$root\\Software\\Classes\\Directory\\shell\\Tarvoline.Create"
+    has_value "$key" "\"MUIVerb\"=\"$folder_name\""
+    has_value "$key\\command" "@=\"\\\"$exe\\\" create \\\"%1\\\"\""
+    local work="$drive_c/作業 フォルダ"
+    run_verb "$root" 'Directory\Background\shell\Tarvoline.CreateHere' %V "$work/表示中 の背景" \
+        "$pattern"
+    run_verb "$root" 'Directory\shell\Tarvoline.Create' %1 "$work/選んだ フォルダ" "$pattern"
+}
+
+# check_removed ROOT INSTDIR MENU: the uninstall took away every file, the menu entry and every
+# key it wrote, and left the user's settings.
+check_removed() {
+    local root=$1 instdir=$2 menu=$3
+    # The setup program's uninstaller runs a copy of itself, which ends a moment later.
+    for _ in $(seq 50); do
+        [ -e "$instdir" ] || break
+        sleep 0.2
+    done
+    [ ! -e "$instdir" ] || fail "the uninstall left $instdir: $(ls "$instdir")"
+    [ ! -e "$menu" ] || fail "the uninstall left the Start-menu entry"
+    for key in 'Software\Classes\Directory\Background\shell\Tarvoline.CreateHere' \
+        'Software\Classes\Directory\shell\Tarvoline.Create' 'Software\Tarvoline' \
+        'Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvoline'; do
+        [ -z "$(registry "$root\\$key")" ] || fail "the uninstall left $root\\$key"
+    done
+    [ -f "$appdata/Tarvoline/Tarvoline.ini" ] || fail "the uninstall took the user's settings"
+}
+
+# start_and_quit EXE: starts the window and quits it with Esc, as a user does; it writes its
+# settings on the way out.
+start_and_quit() {
+    DISPLAY=$window_display wine "$1" >/dev/null 2>&1 &
+    local program=$!
+    DISPLAY=$window_display timeout 60 xdotool search --sync --onlyvisible --name '^Tarvoline$' \
+        windowfocus --sync key Escape >/dev/null 2>&1 || fail "the window did not come"
+    wait "$program" || fail "the window ended with $?"
+    wineserver -w
+}
+
+# The user's settings file, as a first start leaves it.
+leave_user_settings() {
+    mkdir -p "$appdata/Tarvoline"
+    printf '[option]\r\n' >"$appdata/Tarvoline/Tarvoline.ini"
+}
+
+scope="setup, for the current user"
+fresh_prefix
+wine "$setup" /S /CurrentUser
+wineserver -w
+instdir="$user_folder/AppData/Local/Programs/Tarvoline"
+menu="$appdata/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
+[ ! -e "$drive_c/Program Files/Tarvoline" ] || fail "it installed in Program Files"
+check_installed HKCU "$instdir" "$menu"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvoline'
+has_value "$uninstall_key" '"Publisher"="The Tarvoline developers"'
+has_value "$uninstall_key" "\"URLInfoAbout\"=\"$url\""
+grep -q '^"EstimatedSize"=dword:0*[1-9a-f]' <<<"$(registry "$uninstall_key")" || fail "no EstimatedSize"
+[ -z "$(registry 'HKLM\Software\Classes\Directory\shell\Tarvoline.Create')" ] ||
+    fail "it wrote the machine's Explorer entries"
+leave_user_settings
+wine "$instdir/uninstall.exe" /S
+wineserver -w
+check_removed HKCU "$instdir" "$menu"
+
+# Started as administrator (as Wine always is), the setup program installs for all users. A
+# Tarvoline.ini that one elevated start left beside the program is this user's starting point:
+# its date layout (mmdd) names the folders.
+scope="setup, for all users"
+fresh_prefix
 wine "$setup" /S
 wineserver -w
-[ -f "$installed/tarvoline.exe" ] || fail "the installer put no tarvoline.exe in Program Files"
-[ -f "$installed/uninstall.exe" ] || fail "the installer made no uninstaller"
-[ -f "$menu" ] || fail "the installer made no Start-menu entry"
-mkdir -p "$(dirname "$settings")"
-printf '[option]\r\n' >"$settings"
-wine "$installed/uninstall.exe" /S
+instdir="$drive_c/Program Files/Tarvoline"
+menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
+printf '[option]\r\ndate_format=2\r\n' >"$instdir/Tarvoline.ini"
+check_installed HKLM "$instdir" "$menu" '[0-9]{4}'
+# Its folder takes new files under Wine, as after one elevated start on Windows: the window
+# still writes the user's own file, carrying that choice over, and leaves the one beside it.
+start_and_quit "$instdir/tarvoline.exe"
+grep -q '^date_format=2' "$appdata/Tarvoline/Tarvoline.ini" || fail "no settings in %APPDATA%"
+[ "$(cat "$instdir/Tarvoline.ini")" = $'[option]\r\ndate_format=2\r' ] ||
+    fail "the window wrote the file beside the installed copy"
+rm "$instdir/Tarvoline.ini"
+has_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvoline' \
+    '"Publisher"="The Tarvoline developers"'
+[ -z "$(registry 'HKCU\Software\Classes\Directory\shell\Tarvoline.Create')" ] ||
+    fail "it wrote the user's Explorer entries"
+leave_user_settings
+wine "$instdir/uninstall.exe" /S
 wineserver -w
-# The uninstaller runs a copy of itself, which ends a moment later.
-for _ in $(seq 50); do
-    [ -e "$installed" ] || break
-    sleep 0.2
-done
-[ ! -e "$installed/tarvoline.exe" ] || fail "the uninstaller left tarvoline.exe"
-[ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entry"
-[ -f "$settings" ] || fail "the uninstaller took the user's settings"
+check_removed HKLM "$instdir" "$menu"
+
+# The MSI, for all users, with the office's first-start choices in %ProgramData%\Tarvoline:
+# the year and month (yyyymm) name the folders.
+scope="msiexec"
+fresh_prefix
+defaults="$drive_c/ProgramData/Tarvoline/Tarvoline.ini"
+mkdir -p "$(dirname "$defaults")"
+printf '[option]\r\ndate_format=1\r\n' >"$defaults"
+windows_msi="Z:${msi//\//\\}"
+wine msiexec /i "$windows_msi" /qn || fail "msiexec /i failed"
+wineserver -w
+instdir="$drive_c/Program Files/Tarvoline"
+# Wine's msiexec takes ProgramMenuFolder from the user's profile whatever ALLUSERS says; on
+# Windows a per-machine package's entry is in the common Start menu.
+menu="$appdata/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
+check_installed HKLM "$instdir" "$menu" '[0-9]{6}'
+start_and_quit "$instdir/tarvoline.exe"
+grep -q '^date_format=1' "$appdata/Tarvoline/Tarvoline.ini" || fail "the first start missed the defaults"
+[ "$(cat "$defaults")" = $'[option]\r\ndate_format=1\r' ] || fail "the defaults were written"
+wine msiexec /x "$windows_msi" /qn || fail "msiexec /x failed"
+wineserver -w
+check_removed HKLM "$instdir" "$menu"
+[ -f "$defaults" ] || fail "the uninstall took the machine-wide defaults"
 
 echo "$setup"
+echo "$msi"
 echo "$portable"

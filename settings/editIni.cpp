@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "base/PathSeparator.h"
 #include "base/Text.h"
@@ -43,15 +44,37 @@ EditIni::EditIni(PrivateProfile& profile, SettingsLocation& location)
 std::string EditIni::GetIniPath(const std::string& fileName) const {
     const std::string folder = location_.programFolder();
     const std::string beside = WithTrailingSeparator(folder) + fileName;
-    if (location_.fileExists(beside) || location_.folderTakesNewFiles(folder)) {
+    if (!location_.isInstalledCopy(folder) &&
+        (location_.fileExists(beside) || location_.folderTakesNewFiles(folder))) {
         return beside;
     }
     return location_.userSettingsFolder() + kPathSeparator + fileName;
 }
 
+std::string EditIni::GetReadPath(const std::string& fileName) const {
+    const std::string own = GetIniPath(fileName);
+    if (location_.fileExists(own)) {
+        return own;
+    }
+    std::vector<std::string> starts;
+    const std::string folder = location_.programFolder();
+    if (location_.isInstalledCopy(folder)) {
+        starts.push_back(WithTrailingSeparator(folder) + fileName);
+    }
+    for (const std::string& shared : location_.machineDefaultsFolders()) {
+        starts.push_back(shared + kPathSeparator + fileName);
+    }
+    for (const std::string& start : starts) {
+        if (location_.fileExists(start)) {
+            return start;
+        }
+    }
+    return own;
+}
+
 StoredSettings EditIni::LoadSettings(const std::string& fileName) {
     StoredSettings stored;
-    const std::string path = GetIniPath(fileName);
+    const std::string path = GetReadPath(fileName);
     const auto readText = [&](const std::string& section, const std::string& key, int size) {
         std::string buffer(static_cast<std::size_t>(size), '\0');
         const auto count =

@@ -16,9 +16,14 @@ class EditIni final {
 
     EditIni(PrivateProfile& profile, SettingsLocation& location);
 
-    // Beside the program when a settings file is there or that folder takes new files;
-    // otherwise in the per-user configuration folder, so an installed copy keeps its settings.
+    // Where the settings are written: beside a portable program when a settings file is there
+    // or that folder takes new files; otherwise, and always for an installed copy, in the
+    // per-user configuration folder.
     std::string GetIniPath(const std::string& fileName) const;
+    // Where the start reads them: GetIniPath when that file is there. A user without one starts
+    // from a file left beside an installed copy, else from the machine-wide defaults; neither
+    // is ever written.
+    std::string GetReadPath(const std::string& fileName) const;
     [[nodiscard]] StoredSettings LoadSettings(const std::string& fileName);
     // False when the file could not be written; the old file is then left as it was.
     [[nodiscard]] bool SaveSettings(const std::string& fileName, const StoredSettings& settings);

@@ -80,6 +80,19 @@ TARVOLINE_BUS_FUNCTION(void, (void)0, dbus_message_iter_get_basic,
 TARVOLINE_BUS_FUNCTION(void, (void)0, dbus_message_iter_recurse,
                        (DBusMessageIter * iter, DBusMessageIter* sub), (iter, sub))
 TARVOLINE_BUS_FUNCTION(dbus_bool_t, FALSE, dbus_message_iter_next, (DBusMessageIter * iter), (iter))
+TARVOLINE_BUS_FUNCTION(void, (void)0, dbus_bus_add_match,
+                       (DBusConnection * connection, const char* rule, DBusError* error),
+                       (connection, rule, error))
+TARVOLINE_BUS_FUNCTION(dbus_bool_t, FALSE, dbus_connection_read_write,
+                       (DBusConnection * connection, int timeout), (connection, timeout))
+TARVOLINE_BUS_FUNCTION(DBusMessage*, nullptr, dbus_connection_pop_message,
+                       (DBusConnection * connection), (connection))
+TARVOLINE_BUS_FUNCTION(int, DBUS_MESSAGE_TYPE_INVALID, dbus_message_get_type,
+                       (DBusMessage * message), (message))
+TARVOLINE_BUS_FUNCTION(dbus_bool_t, FALSE, dbus_message_has_interface,
+                       (DBusMessage * message, const char* interface), (message, interface))
+TARVOLINE_BUS_FUNCTION(const char*, "", dbus_message_get_member, (DBusMessage * message), (message))
+TARVOLINE_BUS_FUNCTION(dbus_bool_t, FALSE, dbus_error_is_set, (const DBusError* error), (error))
 
 extern "C" void dbus_error_init(DBusError* error) {
     static auto* const real = Real<void(DBusError*)>("dbus_error_init");

@@ -3,6 +3,7 @@
 #include <dbus/dbus.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace tarvoline {
@@ -152,6 +153,10 @@ BusReply SessionBus::call(const BusCall& call, int timeoutMilliseconds) {
             dbus_bool_t value = FALSE;
             dbus_message_iter_get_basic(&iter, &value);
             reply.boolean = value != FALSE;
+        } else if (dbus_message_iter_get_arg_type(&iter) == DBUS_TYPE_UINT32) {
+            dbus_uint32_t value = 0;
+            dbus_message_iter_get_basic(&iter, &value);
+            reply.number = value;
         } else {
             ReadTexts(iter, reply.texts);
         }
@@ -170,6 +175,54 @@ bool SessionBus::canReach(const std::string& name) {
     BusCall startable(bus, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "ListActivatableNames");
     const BusReply names = call(startable, kBusQuestionTimeout);
     return std::find(names.texts.begin(), names.texts.end(), name) != names.texts.end();
+}
+
+bool SessionBus::listen(const std::string& interface) {
+    const std::string rule = "type='signal',interface='" + interface + "'";
+    DBusError error;
+    dbus_error_init(&error);
+    dbus_bus_add_match(connection_, rule.c_str(), &error);
+    const bool refused = dbus_error_is_set(&error);
+    dbus_error_free(&error);
+    return !refused;
+}
+
+std::optional<BusSignal> SessionBus::nextSignal(const std::string& interface,
+                                                int timeoutMilliseconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    for (;;) {
+        while (DBusMessage* message = dbus_connection_pop_message(connection_)) {
+            std::optional<BusSignal> heard;
+            if (dbus_message_get_type(message) == DBUS_MESSAGE_TYPE_SIGNAL &&
+                dbus_message_has_interface(message, interface.c_str())) {
+                heard = BusSignal{dbus_message_get_member(message), 0, {}};
+                DBusMessageIter iter;
+                if (dbus_message_iter_init(message, &iter) &&
+                    dbus_message_iter_get_arg_type(&iter) == DBUS_TYPE_UINT32) {
+                    dbus_uint32_t number = 0;
+                    dbus_message_iter_get_basic(&iter, &number);
+                    heard->number = number;
+                    if (dbus_message_iter_next(&iter) &&
+                        dbus_message_iter_get_arg_type(&iter) == DBUS_TYPE_STRING) {
+                        const char* text = nullptr;
+                        dbus_message_iter_get_basic(&iter, &text);
+                        heard->text = text;
+                    }
+                }
+            }
+            dbus_message_unref(message);
+            if (heard) {
+                return heard;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0 || !dbus_connection_read_write(connection_, static_cast<int>(left))) {
+            return std::nullopt;
+        }
+    }
 }
 
 }  // namespace tarvoline

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +40,17 @@ struct BusReply {
     // For a refusal or no answer: the bus's own words.
     std::string error;
     bool boolean = false;
+    // An answer that is one unsigned number, as a notice's id.
+    unsigned number = 0;
     std::vector<std::string> texts;
+};
+
+// A signal heard on the bus: its name, and its first arguments where they are a number and a
+// text.
+struct BusSignal {
+    std::string member;
+    unsigned number = 0;
+    std::string text;
 };
 
 // A private connection to the session bus, made only when a caller needs one, so that the
@@ -57,6 +68,11 @@ class SessionBus final {
     BusReply call(const BusCall& call, int timeoutMilliseconds);
     // True when a program owns name now, or the bus can start one that will.
     bool canReach(const std::string& name);
+    // From now on the signals of interface come to this connection; false when the bus refused.
+    bool listen(const std::string& interface);
+    // The next signal of a listened interface heard within the timeout; nothing when none came
+    // or the connection ended.
+    std::optional<BusSignal> nextSignal(const std::string& interface, int timeoutMilliseconds);
 
   private:
     explicit SessionBus(DBusConnection* connection) : connection_(connection) {}

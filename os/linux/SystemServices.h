@@ -9,12 +9,14 @@
 #include "os/linux/BusNotices.h"
 #include "os/linux/ComeForwardSocket.h"
 #include "os/linux/DesktopFileManager.h"
+#include "os/linux/FlockJournalGuard.h"
 #include "os/linux/FlockSingleInstance.h"
 #include "os/linux/LinuxProcessFolders.h"
 #include "os/linux/MountTableDrives.h"
 #include "os/linux/PerUserActions.h"
 #include "os/linux/PosixFileCalls.h"
 #include "os/linux/PosixFileSystem.h"
+#include "os/linux/PosixFolderIdentities.h"
 #include "os/linux/PosixFolderLister.h"
 #include "os/linux/PosixHomeFolder.h"
 #include "os/linux/PosixTextFileStore.h"
@@ -42,6 +44,8 @@ struct SystemServices {
     PosixFolderLister folderLister;
     LinuxProcessFolders processFolders;
     MountTableDrives drives = MountTableDrives::fromEnvironment(processFolders);
+    PosixFolderIdentities folderIdentities;
+    FlockJournalGuard journalGuard;
 
     // A run that has no terminal to write to (started from a file manager) tells its outcome
     // in a desktop notice as well.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -24,10 +25,31 @@ bool XdgSettingsLocation::fileExists(const std::string& path) const {
 }
 
 bool XdgSettingsLocation::folderTakesNewFiles(const std::string& folder) const {
-    if (IsInstalledCopy(folder)) {
-        return false;
-    }
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool XdgSettingsLocation::isInstalledCopy(const std::string& programFolder) const {
+    return IsInstalledCopy(programFolder);
+}
+
+std::vector<std::string> XdgSettingsLocation::machineDefaultsFolders() const {
+    // Relative entries are ignored, as the base-directory rules say; unset or empty is /etc/xdg.
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    std::string list = dirs != nullptr && dirs[0] != '\0' ? dirs : "/etc/xdg";
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        std::string entry = list.substr(start, end - start);
+        while (entry.size() > 1 && entry.back() == '/') {
+            entry.pop_back();
+        }
+        if (!entry.empty() && entry[0] == '/') {
+            folders.push_back((entry == "/" ? "" : entry) + "/Tarvoline");
+        }
+        start = end + 1;
+    }
+    return folders;
 }
 
 std::string XdgSettingsLocation::userSettingsFolder() const {

@@ -15,7 +15,9 @@
 #include "os/windows/Win32Clock.h"
 #include "os/windows/Win32FileCalls.h"
 #include "os/windows/Win32FileSystem.h"
+#include "os/windows/Win32FolderIdentities.h"
 #include "os/windows/Win32FolderLister.h"
+#include "os/windows/Win32JournalGuard.h"
 #include "os/windows/Win32ProcessFolders.h"
 #include "os/windows/Win32SettingsLocation.h"
 #include "os/windows/Win32TextFileStore.h"
@@ -36,6 +38,8 @@ struct SystemServices {
     Win32SettingsLocation settingsLocation;
     Win32FolderLister folderLister;
     Win32ProcessFolders processFolders;
+    Win32FolderIdentities folderIdentities;
+    Win32JournalGuard journalGuard;
     LogicalDrives drives{processFolders};
     User32WindowActivation activation;
     MessageBoxNotices notices;

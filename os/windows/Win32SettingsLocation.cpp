@@ -5,7 +5,9 @@
 #include <shlobj.h>
 
 #include <string>
+#include <vector>
 
+#include "base/PathSeparator.h"
 #include "os/windows/WideText.h"
 
 namespace tarvoline {
@@ -30,6 +32,19 @@ std::wstring ProgramFile() {
 bool IsFolder(const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The shell's folder, else the environment's name for it.
+std::string ShellFolder(int shellFolder, const wchar_t* variable) {
+    wchar_t folder[MAX_PATH] = {};
+    std::wstring path;
+    if (SUCCEEDED(::SHGetFolderPathW(nullptr, shellFolder, nullptr, SHGFP_TYPE_CURRENT, folder))) {
+        path = folder;
+    } else if (const DWORD length = ::GetEnvironmentVariableW(variable, folder, MAX_PATH);
+               length > 0 && length < MAX_PATH) {
+        path.assign(folder, length);
+    }
+    return FromWide(path);
 }
 
 }  // namespace
@@ -68,17 +83,16 @@ bool Win32SettingsLocation::folderTakesNewFiles(const std::string& folder) const
     return true;
 }
 
+bool Win32SettingsLocation::isInstalledCopy(const std::string& programFolder) const {
+    return fileExists(WithTrailingSeparator(programFolder) + kInstalledCopyMarker);
+}
+
 std::string Win32SettingsLocation::userSettingsFolder() const {
-    wchar_t folder[MAX_PATH] = {};
-    std::wstring appData;
-    if (SUCCEEDED(
-            ::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) {
-        appData = folder;
-    } else if (const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
-               length > 0 && length < MAX_PATH) {
-        appData.assign(folder, length);
-    }
-    return FromWide(appData) + "\\Tarvoline";
+    return ShellFolder(CSIDL_APPDATA, L"APPDATA") + "\\Tarvoline";
+}
+
+std::vector<std::string> Win32SettingsLocation::machineDefaultsFolders() const {
+    return {ShellFolder(CSIDL_COMMON_APPDATA, L"ProgramData") + "\\Tarvoline"};
 }
 
 bool Win32SettingsLocation::makeFolders(const std::string& folder) const {

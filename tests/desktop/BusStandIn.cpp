@@ -1,10 +1,13 @@
 // A stand-in for a desktop service on a test's private session bus: owns the names it is
 // given, writes every method call it receives to a log, one line each ("Member arg arg ..."),
 // and answers as the real service would, with empty or fixed values. It prints "ready" once it
-// owns every name, and runs until it is killed.
+// owns every name, and runs until it is killed. With TARVOLINE_STANDIN_PRESS set to an action's
+// key, the notification service offers actions and the user presses that one on each notice
+// that has it.
 #include <dbus/dbus.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -47,6 +50,19 @@ std::string Arguments(DBusMessageIter& iter) {
     return text;
 }
 
+constexpr const char* kPress = "TARVOLINE_STANDIN_PRESS";
+
+// The press on notice 1, as the server tells every listener.
+void Press(DBusConnection* connection, const char* key) {
+    DBusMessage* signal = dbus_message_new_signal("/org/freedesktop/Notifications",
+                                                  "org.freedesktop.Notifications", "ActionInvoked");
+    const dbus_uint32_t id = 1;
+    dbus_message_append_args(signal, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING, &key,
+                             DBUS_TYPE_INVALID);
+    dbus_connection_send(connection, signal, nullptr);
+    dbus_message_unref(signal);
+}
+
 void Answer(DBusConnection* connection, DBusMessage* call) {
     DBusMessage* reply = dbus_message_new_method_return(call);
     const char* member = dbus_message_get_member(call);
@@ -58,8 +74,10 @@ void Answer(DBusConnection* connection, DBusMessage* call) {
         DBusMessageIter array;
         dbus_message_iter_init_append(reply, &iter);
         dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "s", &array);
-        for (const char* capability : {"body", "body-markup"}) {
-            dbus_message_iter_append_basic(&array, DBUS_TYPE_STRING, &capability);
+        for (const char* capability : {"body", "body-markup", "actions"}) {
+            if (std::strcmp(capability, "actions") != 0 || std::getenv(kPress) != nullptr) {
+                dbus_message_iter_append_basic(&array, DBUS_TYPE_STRING, &capability);
+            }
         }
         dbus_message_iter_close_container(&iter, &array);
     }
@@ -103,6 +121,11 @@ int main(int argc, char* argv[]) {
                     std::fclose(log);
                 }
                 Answer(connection, message);
+                const char* press = std::getenv(kPress);
+                if (press != nullptr && line.starts_with("Notify ") &&
+                    line.find(std::string("[\"") + press + "\"") != std::string::npos) {
+                    Press(connection, press);
+                }
             }
             dbus_message_unref(message);
         }

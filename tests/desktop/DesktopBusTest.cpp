@@ -102,5 +102,30 @@ TEST_F(DesktopBusTest, CreateHereWithoutATerminalTellsItsOutcomeInANotice) {
                             made + "\" [] [{\"desktop-entry\" <\"tarvoline\">}] -1");
 }
 
+// Where the notices have buttons, the notice of a run that made folders offers the undo, and the
+// run still ends at once: the wait for the press is a process of its own.
+TEST_F(DesktopBusTest, TheNoticeOfCreateHereOffersTheUndo) {
+    ::setenv("TARVOLINE_STANDIN_PRESS", "undo", 1);
+    StandIn notifications(log("notify.log"), {"org.freedesktop.Notifications"});
+    ::unsetenv("TARVOLINE_STANDIN_PRESS");
+    const fs::path program = temp.make("program") / "tarvoline";
+    fs::copy_file(TARVOLINE_PROGRAM, program);
+    fs::permissions(program, fs::perms::owner_all);
+    const fs::path target = temp.make("target");
+    const ChildResult result =
+        RunChild(program, {"create", target.string()},
+                 {"HOME=" + temp.make("home").string(), "XDG_RUNTIME_DIR=" + log("bus"),
+                  "DBUS_SESSION_BUS_ADDRESS=" + bus.address()},
+                 temp.make("scratch"));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+
+    const std::vector<std::string> calls = notifications.waitForCalls(5);
+    ASSERT_EQ(calls.size(), 5u) << ::testing::PrintToString(calls);
+    EXPECT_THAT(calls[2], ::testing::HasSubstr("[\"undo\" \"元に戻す\"]"));
+    EXPECT_THAT(calls[4], ::testing::StartsWith("Notify \"Tarvoline\" 0 \"tarvoline\" "
+                                                "\"作成したフォルダを元に戻しました\""));
+    EXPECT_TRUE(fs::is_empty(target));
+}
+
 }  // namespace
 }  // namespace tarvoline::test

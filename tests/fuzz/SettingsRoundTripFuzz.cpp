@@ -78,6 +78,8 @@ class FixedLocation final : public SettingsLocation {
     std::string programFolder() const override { return "/program"; }
     bool fileExists(const std::string&) const override { return true; }
     bool folderTakesNewFiles(const std::string&) const override { return true; }
+    bool isInstalledCopy(const std::string&) const override { return false; }
+    std::vector<std::string> machineDefaultsFolders() const override { return {}; }
     std::string userSettingsFolder() const override { return "/user"; }
     bool makeFolders(const std::string&) const override { return true; }
 };

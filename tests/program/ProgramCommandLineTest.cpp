@@ -219,6 +219,28 @@ TEST_F(ProgramCommandLineTest, ADryRunMakesNothing) {
     EXPECT_TRUE(fs::is_empty(at("a")));
 }
 
+TEST_F(ProgramCommandLineTest, UndoTakesBackTheLastRunThatMadeFolders) {
+    const fs::path journal = program_.parent_path() / "Tarvoline.undo";
+    fs::create_directory(scratch_ / "rel");
+    // The child runs in this test's current folder.
+    const std::string rel = fs::relative(scratch_ / "rel").string();
+    EXPECT_EQ(run({"create", "--dry-run", rel}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(journal)) << "a dry run makes nothing to undo";
+
+    const ChildResult made = run({"create", "--numbers", "1-2", rel});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    // Recorded as they name the folders from anywhere, for an undo run in another folder.
+    EXPECT_THAT(ReadFileBytes(journal), HasSubstr(" " + (fs::current_path() / rel).string() + "/"));
+    const ChildResult undone = run({"undo"});
+    EXPECT_EQ(undone.exitCode, 0) << undone.err;
+    EXPECT_EQ(std::count(undone.out.begin(), undone.out.end(), '\n'), 2);
+    EXPECT_TRUE(fs::is_empty(scratch_ / "rel"));
+
+    const ChildResult again = run({"undo"});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_THAT(again.err, HasSubstr("nothing to undo"));
+}
+
 TEST_F(ProgramCommandLineTest, AnExistingNameAndAMissingFolderAreLeftOutWithExitCode1) {
     const std::string day = Today("%Y%m%d");
     temp.make("a/" + day);

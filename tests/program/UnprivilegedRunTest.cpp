@@ -22,7 +22,10 @@ using ::testing::MatchesRegex;
 // any folder, so the program runs as nobody through setpriv there.
 class UnprivilegedRunTest : public ::testing::Test {
   protected:
-    UnprivilegedRunTest() : program_(temp.make("program") / "tarvoline"), scratch_(temp.make("s")) {
+    UnprivilegedRunTest()
+        : program_(temp.make("program") / "tarvoline"),
+          scratch_(temp.make("s")),
+          config_(folder("config", fs::perms::all)) {
         fs::copy_file(TARVOLINE_PROGRAM, program_);
         for (const fs::path& path : {temp.path(), program_.parent_path(), program_}) {
             fs::permissions(path, fs::perms::owner_all | fs::perms::group_read |
@@ -40,7 +43,10 @@ class UnprivilegedRunTest : public ::testing::Test {
 
     ChildResult runAsUser(const std::vector<std::string>& args,
                           const std::vector<std::string>& moreEnv = {}) const {
-        std::vector<std::string> env{"PATH=/usr/bin:/bin", "HOME=/nonexistent"};
+        // A home the user cannot write, and a settings folder, where a run's undo is kept, that
+        // it can.
+        std::vector<std::string> env{"PATH=/usr/bin:/bin", "HOME=/nonexistent",
+                                     "XDG_CONFIG_HOME=" + config_};
         env.insert(env.end(), moreEnv.begin(), moreEnv.end());
         if (::geteuid() != 0) {
             return RunChild(program_, args, env, scratch_);
@@ -54,6 +60,7 @@ class UnprivilegedRunTest : public ::testing::Test {
     TempFolder temp;
     fs::path program_;
     fs::path scratch_;
+    std::string config_;
 };
 
 // The stat of a folder under a parent the user may not enter fails with EACCES: for the user

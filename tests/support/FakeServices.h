@@ -74,6 +74,8 @@ class FolderSettingsLocation final : public SettingsLocation {
         return std::filesystem::is_regular_file(path);
     }
     bool folderTakesNewFiles(const std::string&) const override { return true; }
+    bool isInstalledCopy(const std::string&) const override { return false; }
+    std::vector<std::string> machineDefaultsFolders() const override { return {}; }
     std::string userSettingsFolder() const override { return folder_ + "/user"; }
     bool makeFolders(const std::string&) const override { return true; }
 

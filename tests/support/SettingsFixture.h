@@ -33,6 +33,8 @@ class TempSettingsLocation final : public SettingsLocation {
         return std::filesystem::is_regular_file(path);
     }
     bool folderTakesNewFiles(const std::string&) const override { return programWritable; }
+    bool isInstalledCopy(const std::string&) const override { return installed; }
+    std::vector<std::string> machineDefaultsFolders() const override { return defaults; }
     std::string userSettingsFolder() const override { return user_; }
     bool makeFolders(const std::string& folder) const override {
         std::error_code error;
@@ -43,6 +45,8 @@ class TempSettingsLocation final : public SettingsLocation {
     std::string program_;
     std::string user_;
     bool programWritable = true;
+    bool installed = false;
+    std::vector<std::string> defaults;
 };
 
 class RecordingForeground final : public Foreground {

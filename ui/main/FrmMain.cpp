@@ -25,6 +25,9 @@ bool FrmMain::Load() {
 void FrmMain::ExecuteClick() {
     const CreateOutcome outcome =
         RunCreateCommand(ReadCreateRequest(*this), services_.engine, dirpath);
+    if (services_.creationRunEnded) {
+        services_.creationRunEnded();
+    }
     dirpath = outcome.dirpath;
     switch (outcome.end) {
         case CreateEnd::NoDayCount:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "engine/EngineServices.h"
 #include "services/ProgramEnd.h"
@@ -26,6 +27,8 @@ class FrmMain : public FrmMainControls {
         Foreground& foreground;
         PickerServices picker;
         ModalDialogs& dialogs;
+        // Called after each press of the execute button has done its work, whatever came of it.
+        std::function<void()> creationRunEnded = {};
     };
 
     explicit FrmMain(Services services);

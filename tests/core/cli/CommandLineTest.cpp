@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{{"--help"}, Kind::Help, {}}, Accepted{{"-h"}, Kind::Help, {}},
         Accepted{{"--version"}, Kind::Version, {}},
         Accepted{{"create", "--days", "3", "-h"}, Kind::Help, {}},
-        Accepted{{"create"}, Kind::Create, {}},
+        Accepted{{"undo", "--dry-run", "--help"}, Kind::Help, {}},
+        Accepted{{"undo"}, Kind::Undo, {}}, Accepted{{"create"}, Kind::Create, {}},
         Accepted{{"create", "/a", "--dry-run", "b c"}, Kind::Create, With([](CreateOptions& o) {
                      o.dryRun = true;
                      o.folders = {"/a", "b c"};
@@ -137,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(FileUris, AcceptedCommandLineTest,
                                                })}));
 #endif
 
+TEST(UndoCommandLineTest, ADryRunIsAskedForOnlyWithItsOption) {
+    EXPECT_FALSE(ParseCommandLine({"undo"}).undoDryRun);
+    EXPECT_TRUE(ParseCommandLine({"undo", "--dry-run"}).undoDryRun);
+}
+
 struct Refused {
     Words args;
     std::string error;
@@ -210,6 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--numbers takes START or START-END, each 0 to 999, not '1000'"},
         Refused{{"create", "--numbers", "-5"},
                 "--numbers takes START or START-END, each 0 to 999, not '-5'"},
+        Refused{{"undo", "--dry-run", "now"}, "undo takes only --dry-run, not 'now'"},
+        Refused{{"undo", "--numbers", "1"}, "undo takes only --dry-run, not '--numbers'"},
         Refused{{"create", "--next"},
                 "--next needs --numbers: it says where numbered folders start"}));
 

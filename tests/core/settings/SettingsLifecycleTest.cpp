@@ -230,6 +230,61 @@ TEST_F(SettingsLifecycleTest, InstalledCopyKeepsItsSettingsInTheUserFolder) {
     EXPECT_EQ(start()->form.chkAutoExit.value(), 1) << "a file beside the program wins";
 }
 
+// The program's folder takes new files here, as it does under Wine or for one elevated start:
+// being installed alone keeps the settings in the user's folder.
+TEST_F(SettingsLifecycleTest, InstalledCopyStartsOnceFromAFileBesideItAndNeverWritesIt) {
+    location.installed = true;
+    const std::string beside = "[option]\r\nauto_exit=0\r\nkugiri=1\r\n";
+    writeIni(beside);
+    {
+        auto run = start();
+        EXPECT_EQ(run->form.chkAutoExit.value(), 0);
+        EXPECT_EQ(run->form.cmbKugiri.listIndex(), 1);
+        run->form.cmbKugiri.setListIndex(0);
+        run->form.cmdCancel.raiseClick();
+    }
+    EXPECT_EQ(readIni(), beside) << "never written";
+    const std::string user = location.user_ + "/Tarvoline.ini";
+    ASSERT_TRUE(std::filesystem::exists(user));
+    auto next = start();
+    EXPECT_EQ(next->form.cmbKugiri.listIndex(), 0) << "the user's own file now";
+    EXPECT_EQ(next->form.chkAutoExit.value(), 0) << "the starting point was carried over";
+}
+
+TEST_F(SettingsLifecycleTest, MachineDefaultsStartAUserWithoutAFileAndAreNeverWritten) {
+    const std::filesystem::path shared = temp.path() / "machine";
+    const std::filesystem::path second = temp.path() / "second";
+    std::filesystem::create_directories(shared);
+    std::filesystem::create_directories(second);
+    location.defaults = {(temp.path() / "missing").string(), shared.string(), second.string()};
+    const std::string defaults =
+        "[history_path_text0]\r\npath0=/office/share\r\n"
+        "[option]\r\nwindow_open=0\r\n";
+    std::ofstream(shared / "Tarvoline.ini", std::ios::binary) << defaults;
+    std::ofstream(second / "Tarvoline.ini", std::ios::binary) << "[option]\r\nkugiri=1\r\n";
+
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "installed copy" : "portable copy");
+        location.installed = installed;
+        const std::string own =
+            installed ? location.user_ + kPathSeparator + "Tarvoline.ini" : iniPath();
+        std::filesystem::remove(iniPath());
+        std::filesystem::remove(location.user_ + kPathSeparator + "Tarvoline.ini");
+        {
+            auto run = start();
+            EXPECT_EQ(run->form.cmbPath(0).text(), "/office/share");
+            EXPECT_EQ(run->form.chkWindowOpen.value(), 0);
+            EXPECT_EQ(run->form.cmbKugiri.listIndex(), 0) << "only the first file found counts";
+            run->form.chkWindowOpen.setValue(1);
+            run->form.cmdCancel.raiseClick();
+        }
+        std::ifstream in(shared / "Tarvoline.ini", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), defaults);
+        ASSERT_TRUE(std::filesystem::exists(own));
+        EXPECT_EQ(start()->form.chkWindowOpen.value(), 1) << "the user's own file wins";
+    }
+}
+
 TEST_F(SettingsLifecycleTest, SaveFailingAtAnyStepKeepsTheOldFileAndStillEnds) {
     const std::string old = "; hand-made\r\n[option]\r\nkugiri=1\r\n";
     std::string saved;
@@ -260,6 +315,8 @@ TEST_F(SettingsLifecycleTest, IniPathAtTheRootHasOneSeparator) {
         std::string programFolder() const override { return kRootFolder; }
         bool fileExists(const std::string&) const override { return true; }
         bool folderTakesNewFiles(const std::string&) const override { return true; }
+        bool isInstalledCopy(const std::string&) const override { return false; }
+        std::vector<std::string> machineDefaultsFolders() const override { return {}; }
         std::string userSettingsFolder() const override { return "/unused"; }
         bool makeFolders(const std::string&) const override { return true; }
     } root;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/UndoRun.h"
 #include "support/FindWidget.h"
 #include "support/OffscreenWarnings.h"
 #include "support/RealMainWindow.h"
@@ -138,6 +139,37 @@ class FrmMainWindowTest : public QObject {
         QCOMPARE(run.programEnd.ends, 0);
         QVERIFY(run.window->isVisible());
         QCOMPARE(run.form->lstPath(0).item(0), base.path().toStdString());
+    }
+
+    // Each press is a run of its own, and the undo takes back the last one that made a folder.
+    void eachPressThatMakesAFolderIsTheOneUndone() {
+        QTemporaryDir base;
+        RealMainWindow run(folder.path());
+        QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
+        auto& row = Find<QComboBox>(*run.window, "cmbPath_0");
+        row.setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(&row, base.path());
+        QTest::mouseClick(&Find<QWidget>(*run.window, "chkAutoExit"), Qt::LeftButton);
+        const auto press = [&] {
+            run.boxes.then(MessageAnswer::Ok);
+            QTest::mouseClick(&Find<QWidget>(*run.window, "cmdExec"), Qt::LeftButton);
+        };
+        press();
+        const QString journal = folder.path() + "/Tarvoline.undo";
+        QVERIFY(QFile::exists(journal));
+        QFile::remove(journal);
+        press();
+        QVERIFY2(!QFile::exists(journal), "the name was taken: nothing made, nothing recorded");
+        QDir(base.path()).rename("20040301", "kept");
+        press();
+        QVERIFY(QFile::exists(journal));
+
+        std::ostringstream out;
+        std::ostringstream err;
+        UndoJournal undo(journal.toStdString(), run.system.settingsStore, run.system.journalGuard);
+        QCOMPARE(RunUndo(false, undo, run.system.folderIdentities, out, err), ExitCode::Done);
+        QCOMPARE(out.str(), base.path().toStdString() + "/20040301\n");
+        QVERIFY(QDir(base.path() + "/kept").exists());
     }
 
   private:

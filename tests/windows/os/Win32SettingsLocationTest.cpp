@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include <fstream>
+#include <vector>
 
 #include "os/windows/Win32SettingsLocation.h"
 #include "support/TempFolder.h"
@@ -41,6 +42,25 @@ TEST(Win32SettingsLocation, TheUserFolderIsTarvolineInTheRoamingApplicationData)
         ::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData)));
     EXPECT_EQ(Utf8Path(Win32SettingsLocation().userSettingsFolder()),
               std::filesystem::path(appData) / "Tarvoline");
+}
+
+TEST(Win32SettingsLocation, TheInstallersMarkerMakesAnInstalledCopy) {
+    TempFolder temp;
+    Win32SettingsLocation location;
+    const std::filesystem::path folder = temp.make("プログラム 1");
+    EXPECT_FALSE(location.isInstalledCopy(temp.base() + "プログラム 1"));
+    { std::ofstream(folder / kInstalledCopyMarker) << "x"; }
+    EXPECT_TRUE(location.isInstalledCopy(temp.base() + "プログラム 1"));
+    EXPECT_TRUE(location.isInstalledCopy(temp.base() + "プログラム 1\\"));
+}
+
+TEST(Win32SettingsLocation, TheMachineDefaultsAreTarvolineInTheProgramData) {
+    wchar_t programData[MAX_PATH] = {};
+    ASSERT_TRUE(SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr,
+                                             SHGFP_TYPE_CURRENT, programData)));
+    const std::vector<std::string> folders = Win32SettingsLocation().machineDefaultsFolders();
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(Utf8Path(folders[0]), std::filesystem::path(programData) / "Tarvoline");
 }
 
 TEST(Win32SettingsLocation, MakesAFolderWithItsMissingParents) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/RunRecord.h"
 #include "os/SystemServices.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
@@ -31,6 +32,7 @@ class RealMainWindow {
     FolderSettingsLocation location;
     PrivateProfile profile{system.settingsStore};
     EditIni settings{profile, location};
+    RunRecord runRecord{system, settings};
     FakeSingleInstance onlyInstance;
     std::unique_ptr<FrmMain> form;
     std::unique_ptr<FormWindow> window;

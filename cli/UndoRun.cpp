@@ -1,0 +1,78 @@
+#include "cli/UndoRun.h"
+
+#include <string_view>
+#include <vector>
+
+#include "base/Failure.h"
+
+namespace tarvoline {
+
+namespace {
+
+std::string_view WhyLeft(FolderRemoval removal) {
+    switch (removal) {
+        case FolderRemoval::NotEmpty:
+            return "not empty";
+        case FolderRemoval::Gone:
+            return "gone";
+        case FolderRemoval::Replaced:
+            return "replaced by another folder";
+        case FolderRemoval::NotAFolder:
+            return "replaced by a link or a file";
+        case FolderRemoval::Removed:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+ExitCode RunUndo(bool dryRun, UndoJournal& journal, FolderIdentities& identities, std::ostream& out,
+                 std::ostream& err) {
+    try {
+        UndoJournal::Held held = journal.hold();
+        const std::vector<MadeFolder> folders = held.read();
+        if (folders.empty()) {
+            err << "tarvoline: nothing to undo: no run has made a folder since the last undo\n";
+            return ExitCode::Skipped;
+        }
+        bool failed = false;
+        bool anyLeft = false;
+        // Kept oldest first, as recorded.
+        std::vector<MadeFolder> left;
+        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+            try {
+                const FolderRemoval removal =
+                    identities.remove(folder->path, folder->identity, dryRun);
+                if (removal == FolderRemoval::Removed) {
+                    out << folder->path << '\n';
+                    continue;
+                }
+                err << "tarvoline: left " << folder->path << ": " << WhyLeft(removal) << '\n';
+                anyLeft = true;
+                // One gone or replaced is no folder of the run's any more: a later undo has
+                // nothing to do with it.
+                if (removal == FolderRemoval::NotEmpty) {
+                    left.insert(left.begin(), *folder);
+                }
+            } catch (const Failure& failure) {
+                err << "tarvoline: left " << folder->path << ":\n" << failure.reason() << '\n';
+                left.insert(left.begin(), *folder);
+                anyLeft = true;
+                failed = true;
+            }
+        }
+        if (!dryRun) {
+            held.replace(left);
+        }
+        if (failed) {
+            return ExitCode::Failed;
+        }
+        return anyLeft ? ExitCode::Skipped : ExitCode::Done;
+    } catch (const Failure& failure) {
+        err << "tarvoline: cannot undo: " << failure.what() << '\n';
+        return ExitCode::Failed;
+    }
+}
+
+}  // namespace tarvoline
