@@ -6,31 +6,21 @@ namespace tarvoline {
 
 namespace {
 
-std::string Summary(ExitCode code) {
-    const char* id = "notice.failed";
+// The summary's id for the run's outcome: "notice.done", "undoNotice.skipped", ...
+std::string Summary(std::string_view run, ExitCode code) {
+    std::string id(run);
     switch (code) {
         case ExitCode::Done:
-            id = "notice.done";
+            id += ".done";
             break;
         case ExitCode::Skipped:
-            id = "notice.skipped";
+            id += ".skipped";
             break;
         case ExitCode::Failed:
+            id += ".failed";
             break;
     }
     return std::string(CatalogueText("cli", id));
-}
-
-std::string UndoSummary(ExitCode code) {
-    switch (code) {
-        case ExitCode::Done:
-            return "作成したフォルダを元に戻しました";
-        case ExitCode::Skipped:
-            return "元に戻さなかったフォルダがあります";
-        case ExitCode::Failed:
-            break;
-    }
-    return "フォルダを元に戻せませんでした";
 }
 
 std::string WithoutLastLineBreak(std::string text) {
@@ -52,11 +42,11 @@ std::string Body(const std::string& out, const std::string& err) {
 }  // namespace
 
 Notice CreateNotice(ExitCode code, const std::string& out, const std::string& err) {
-    return {Summary(code), Body(out, err)};
+    return {Summary("notice", code), Body(out, err)};
 }
 
 Notice UndoNotice(ExitCode code, const std::string& out, const std::string& err) {
-    return {UndoSummary(code), Body(out, err)};
+    return {Summary("undoNotice", code), Body(out, err)};
 }
 
 }  // namespace tarvoline
