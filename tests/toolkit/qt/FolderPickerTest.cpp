@@ -219,7 +219,7 @@ class FolderPickerTest : public QObject {
         });
     }
 
-    // Both windows, with every choice of the lists and messages shown, in the user's language:
+    // Both windows as they open, every list's items included, in the user's language:
     // under English not one Japanese character is left (the fonts may still be Japanese).
     void everyTextIsInTheUsersLanguage() {
         if (CatalogueLanguage() == "ja") {
