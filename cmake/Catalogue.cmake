@@ -5,7 +5,8 @@
 #
 # A language is named by its file ("ja.po"); the first file is the program's own language. An
 # entry is named by its msgctxt (the layer that shows the text) and its msgid; every file must
-# hold every entry of the first, and no other. The strings are copied as the .po writes them:
+# hold every entry of the first, and no other. An entry without a msgctxt is no text of the
+# program's but the desktop entry's, which msgfmt --desktop translates by its English words. The strings are copied as the .po writes them:
 # its escapes are C's, so each is a C++ literal as it stands.
 
 cmake_minimum_required(VERSION 3.25)
@@ -35,10 +36,8 @@ function(catalogue_read file language)
         elseif(line MATCHES "^\".*\"$" AND field)
             string(APPEND ${field} " ${line}")
         elseif(line STREQUAL "" OR line MATCHES "^#")
-            if(DEFINED msgid AND NOT msgid STREQUAL "\"\"")
-                if(NOT DEFINED msgctxt)
-                    message(FATAL_ERROR "${file}:${lines_read}: ${msgid} has no msgctxt")
-                endif()
+            # An entry without a context is the desktop entry's (msgfmt --desktop).
+            if(DEFINED msgid AND DEFINED msgctxt)
                 if(NOT DEFINED msgstr OR msgstr STREQUAL "\"\"")
                     message(FATAL_ERROR "${file}:${lines_read}: ${msgid} has no text")
                 endif()

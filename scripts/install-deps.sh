@@ -14,7 +14,7 @@ set -eu
 
 # xdg-utils opens a new folder in the file manager when no file manager answers on the bus.
 build="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-fonts-ipafont-gothic libdbus-1-dev xdg-utils"
+fonts-ipafont-gothic libdbus-1-dev xdg-utils gettext"
 fuzz="clang libclang-rt-14-dev"
 icons="librsvg2-bin"
 package="dpkg-dev"
