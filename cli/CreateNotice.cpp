@@ -45,6 +45,10 @@ Notice CreateNotice(ExitCode code, const std::string& out, const std::string& er
     return {Summary("notice", code), Body(out, err)};
 }
 
+std::string UndoButtonCaption() {
+    return std::string(CatalogueText("cli", "undoButton"));
+}
+
 Notice UndoNotice(ExitCode code, const std::string& out, const std::string& err) {
     return {Summary("undoNotice", code), Body(out, err)};
 }

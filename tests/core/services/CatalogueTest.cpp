@@ -34,6 +34,7 @@ TEST(CatalogueTest, TheMessagesInEnglish) {
               "The name holds a character that no folder name may hold: space");
     EXPECT_EQ(CreateNotice(ExitCode::Skipped, "/w/a\n", "").summary,
               "Some folders were not created");
+    EXPECT_EQ(UndoButtonCaption(), "Undo");
     EXPECT_EQ(ModelFaultText("what"),
               "An internal error ends the program. The settings are not saved.\r\nwhat");
 }
