@@ -2,14 +2,18 @@
 // medians, the median of the pairwise ratios, the goal and whether it is met.
 //
 //   paired_run --figure "start-up, offscreen" --runs 21 --warmup 3 --time-goal 1.10
-//              [--rss-goal 1.10 | --rss-limit MIB] [--fresh-folder PARENT] [--details]
+//              [--time-quartile-goal 1.20]
+//              [--rss-goal 1.10 | --rss-limit MIB] [--added-rss-limit MIB]
+//              [--fresh-folder PARENT] [--details]
 //              -- PROGRAM ARGS... -- REFERENCE ARGS...
 //
 // Each run is one whole process, timed from just before it is started until it has been reaped,
 // on the monotonic clock; its peak resident memory comes from the kernel's account of the child.
 // Its standard output is a pipe that is read to its end, as a script reading the list would.
-// A time or memory goal is on the median of the pairwise ratios; --rss-limit is a goal on the
-// program's own median peak memory instead.
+// A time or memory goal is on the median of the pairwise ratios, --time-quartile-goal one more
+// on their upper quartile; --rss-limit is a goal on the
+// program's own median peak memory instead, and --added-rss-limit one on the median of the
+// pairwise differences, what the program's case adds to the reference's.
 // Within a pair the order alternates, so that neither program always runs on a warmer machine.
 // With --fresh-folder, every run gets a new empty folder under PARENT in place of each "{folder}"
 // in its arguments, removed again after the run and outside its time. With --details, the
@@ -47,8 +51,10 @@ struct Options {
     int runs = 21;
     int warmup = 3;
     std::optional<double> timeGoal;
+    std::optional<double> timeQuartileGoal;
     std::optional<double> rssGoal;
     std::optional<double> rssLimit;
+    std::optional<double> addedRssLimit;
     std::string freshFolderParent;
     bool details = false;
     std::vector<std::string> program;
@@ -84,10 +90,14 @@ Options Parse(int argc, char* argv[]) {
             options.warmup = std::stoi(value("--warmup"));
         } else if (name == "--time-goal") {
             options.timeGoal = std::stod(value("--time-goal"));
+        } else if (name == "--time-quartile-goal") {
+            options.timeQuartileGoal = std::stod(value("--time-quartile-goal"));
         } else if (name == "--rss-goal") {
             options.rssGoal = std::stod(value("--rss-goal"));
         } else if (name == "--rss-limit") {
             options.rssLimit = std::stod(value("--rss-limit"));
+        } else if (name == "--added-rss-limit") {
+            options.addedRssLimit = std::stod(value("--added-rss-limit"));
         } else if (name == "--details") {
             options.details = true;
         } else if (name == "--fresh-folder") {
@@ -231,13 +241,23 @@ std::string GoalText(const char* relation, double goal, const char* unit = "") {
     return text;
 }
 
+// The goal on the median, and the one on the upper quartile where there is one ("<=1.10,1.20").
 bool PrintRatioRow(const std::string& figure, const char* unit, const std::vector<double>& ours,
-                   const std::vector<double>& theirs, double goal, bool details) {
+                   const std::vector<double>& theirs, double goal, bool details,
+                   std::optional<double> quartileGoal = std::nullopt) {
     if (details) {
         PrintDetails(figure, ours, theirs);
     }
-    const bool met = Median(Ratios(ours, theirs)) <= goal;
-    PrintLine(figure, unit, ours, theirs, GoalText("<=", goal), met);
+    const std::vector<double> ratios = Ratios(ours, theirs);
+    bool met = Median(ratios) <= goal;
+    std::string goalText = GoalText("<=", goal);
+    if (quartileGoal) {
+        met = met && Quantile(ratios, 0.75) <= *quartileGoal;
+        char text[32];
+        std::snprintf(text, sizeof text, "<=%.2f,%.2f", goal, *quartileGoal);
+        goalText = text;
+    }
+    PrintLine(figure, unit, ours, theirs, goalText, met);
     return met;
 }
 
@@ -248,6 +268,24 @@ bool PrintLimitRow(const std::string& figure, const char* unit, const std::vecto
     }
     const bool met = Median(ours) <= limit;
     PrintLine(figure, unit, ours, theirs, GoalText("<=", limit, " MiB"), met);
+    return met;
+}
+
+// The peak memory the program's case adds: the two medians and the median of the pairwise
+// differences with their quartiles.
+bool PrintAddedRow(const std::string& figure, const std::vector<double>& ours,
+                   const std::vector<double>& theirs, double limit) {
+    std::vector<double> added;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        added.push_back(ours[i] - theirs[i]);
+    }
+    char quartiles[32];
+    std::snprintf(quartiles, sizeof quartiles, "%.1f-%.1f", Quantile(added, 0.25),
+                  Quantile(added, 0.75));
+    const bool met = Median(added) <= limit;
+    std::printf("| %-34s | %9.2f MiB | %9.2f MiB | %5s | %-11s | %-9s | %-4s |\n", figure.c_str(),
+                Median(ours), Median(theirs), "-", quartiles, GoalText("<=", limit, " MiB").c_str(),
+                met ? "met" : "MISS");
     return met;
 }
 
@@ -282,7 +320,7 @@ int main(int argc, char* argv[]) {
     bool allMet = true;
     if (options.timeGoal) {
         allMet &= PrintRatioRow(options.figure + ", time", "ms", ourTimes, theirTimes,
-                                *options.timeGoal, options.details);
+                                *options.timeGoal, options.details, options.timeQuartileGoal);
     }
     if (options.rssGoal) {
         allMet &= PrintRatioRow(options.figure + ", peak RSS", "MiB", ourMemory, theirMemory,
@@ -291,6 +329,10 @@ int main(int argc, char* argv[]) {
     if (options.rssLimit) {
         allMet &= PrintLimitRow(options.figure + ", peak RSS", "MiB", ourMemory, theirMemory,
                                 *options.rssLimit, options.details);
+    }
+    if (options.addedRssLimit) {
+        allMet &= PrintAddedRow(options.figure + ", added RSS", ourMemory, theirMemory,
+                                *options.addedRssLimit);
     }
     return allMet ? 0 : 1;
 }

@@ -2,13 +2,15 @@
 # Builds in Release (build-bench/), installs that build into a private prefix, and measures the
 # program as a user runs it against bare references, the two alternating run by run: the
 # window's start-up on the offscreen platform and under Xvfb (against a plain Qt window with the
-# same widgets), the native Windows program's start-up under Wine (against a bare Win32 window
-# with the same controls) and its size, `tarvoline create` of one folder and of 999 numbered ones (against C programs
-# that make the same folders and print their paths), the system calls of a numbered run into a
-# pipe, the folder picker on a folder of 100,000 subfolders, the drive list with 30,000 mounts,
-# and the core's Google Benchmark timings, the settings among them. Prints one table; exits with
-# 1 when a goal is missed and 2 when a run fails. BENCH_RUNS and BENCH_WARMUP set the number of
-# measured and warm-up pairs.
+# same widgets), the native Windows program's start-up under Wine to its first paint and to the
+# map of its window (against a bare Win32 window with the same controls) and its size,
+# `tarvoline create` of one folder and of 999 numbered ones (against C programs that make the
+# same folders and print their paths), the system calls of a numbered run into a pipe, the
+# folder picker on a folder of 100,000 subfolders, the drive list on mount tables of 30,000
+# written to a file and on the kernel's own with 30,000 mounts more (as root), what saved
+# settings cost the start, and the core's Google Benchmark timings, the settings among them.
+# Prints one table; exits with 1 when a goal is missed and 2 when a run fails. BENCH_RUNS and
+# BENCH_WARMUP set the number of measured and warm-up pairs.
 #
 # A new figure is a program in bench/ that prints its own table rows (the columns below) on
 # standard output, its spread on standard error, and ends with 0, 1 for a missed goal or 2 for a
@@ -87,6 +89,36 @@ paired env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten 
     --figure "start-up, Xvfb" --time-goal 1.10 --rss-goal 1.10 \
     -- "$bin/first-paint/tarvoline" -- "$bin/bare_window"
 
+echo "Start-up with and without saved settings ..."
+# What saved settings cost a user at start: the offscreen start-up, with the save at its end,
+# with the full settings file beside the program, and with a 10 MiB one of 190,000 sections of
+# one 40-character value each, against the same program starting with no settings file. That
+# one is a copy marked as installed, so that it looks for its file in the user's folder: a fresh
+# empty one each run, which its save at the end goes to as well.
+no_settings=$scratch/no-settings
+big_settings=$scratch/big-settings
+mkdir -p "$no_settings/bin" "$no_settings/share/applications" "$big_settings" "$scratch/config"
+cp "$bin/first-paint/tarvoline" "$bin/first-paint/tarvoline-window.so" "$no_settings/bin/"
+cp "$bin/first-paint/tarvoline" "$bin/first-paint/tarvoline-window.so" "$big_settings/"
+entries=("$scratch"/prefix/share/applications/*.desktop)
+: >"$no_settings/share/applications/${entries[0]##*/}"
+{
+    cat bench/full-settings.ini
+    awk 'BEGIN { for (i = 0; i < 190000; i++)
+        printf "[s%d]\r\nk=/home/user/Documents/projects/2027/works\r\n", i }'
+} >"$big_settings/Tarvoline.ini"
+paired env QT_QPA_PLATFORM=offscreen -- --figure "start-up, settings/none" --time-goal 1.10 \
+    --rss-goal 1.10 --fresh-folder "$scratch/config" \
+    -- env "XDG_CONFIG_HOME={folder}" "$bin/first-paint/tarvoline" \
+    -- env "XDG_CONFIG_HOME={folder}" "$no_settings/bin/tarvoline"
+# Twice the file's size at most, in MiB.
+big_limit=$(calc "2 * $(stat -c %s "$big_settings/Tarvoline.ini") / 1048576" | xargs printf '%.1f')
+paired env QT_QPA_PLATFORM=offscreen -- --figure "start, 10 MiB settings" --runs 21 \
+    --added-rss-limit "$big_limit" --fresh-folder "$scratch/config" \
+    -- env "XDG_CONFIG_HOME={folder}" "$big_settings/tarvoline" \
+    -- env "XDG_CONFIG_HOME={folder}" "$no_settings/bin/tarvoline"
+rm -rf "$no_settings" "$big_settings" "$scratch/config"
+
 echo "Start-up, Wine ..."
 # The native Windows program and a bare Win32 window with the same controls, cross-built in
 # Release, each quitting on its first paint, under the same Wine on the same Xvfb, with one
@@ -119,7 +151,8 @@ bare_win32=$windows_build/bench/windows/bare_win32_window.exe
 mkfifo "$scratch/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+# A run that fails leaves neither the display nor the prefix's persistent wineserver behind.
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
 read -r -t 30 display <"$scratch/display"
 export DISPLAY=":$display"
 # The settings above left a wineserver that ends a few seconds after them; a second one for the
@@ -128,7 +161,12 @@ wineserver -w
 wineserver -p
 wine "$bare_win32" </dev/null >/dev/null 2>&1
 paired -- --figure "start-up, Wine" --runs "$wine_runs" --time-goal 1.10 \
-    -- wine "$first_paint" -- wine "$bare_win32"
+    --time-quartile-goal 1.20 -- wine "$first_paint" -- wine "$bare_win32"
+# The same two up to the moment each maps its window, ended there, so that neither the paint
+# nor the end counts.
+paired -- --figure "start-up, Wine, to map" --runs "$wine_runs" --time-goal 1.10 \
+    --time-quartile-goal 1.20 -- "$bin/until_mapped" wine "$first_paint" \
+    -- "$bin/until_mapped" wine "$bare_win32"
 wineserver -k
 kill "$xvfb_pid"
 unset DISPLAY
@@ -190,6 +228,31 @@ rm -rf "$scratch/picker"
 echo "Drive list, 30,000 mounts ..."
 mkdir -p "$scratch/mounts"
 measured "$bin/drives_at_scale" --runs "$runs" "$scratch/mounts"
+
+echo "Drive list, a real mount table of 30,000 more ..."
+# The drive list as the picker reads it, from the kernel's own table, against a C program that
+# reads that table to its end; both in a private mount namespace holding 30,000 small tmpfs
+# mounts more (on folders in one tmpfs more), which go with it. Making one needs root.
+kernel_mounts=$scratch/kernel-mounts
+mkdir -p "$kernel_mounts"
+namespace_status=0
+"$bin/many_mounts" 0 "$kernel_mounts" true || namespace_status=$?
+if [ "$namespace_status" -eq 0 ]; then
+    measured "$bin/many_mounts" 30000 "$kernel_mounts" "$bin/paired_run" --details \
+        --runs "$runs" --warmup "$warmup" --figure "drive list, real mount table" \
+        --time-goal 1.20 -- "$bin/drive_list" -- "$bin/read_mounts"
+    # Nothing may stay mounted outside the namespace.
+    if mountpoint -q "$kernel_mounts"; then
+        echo "bench: $kernel_mounts is still mounted" >&2
+        exit 2
+    fi
+elif [ "$namespace_status" -eq 77 ]; then
+    rows+=("$(printf '| %-34s | %13s | %13s | %5s | %-11s | %-9s | %-4s |' \
+        "drive list, real mount table, time" skipped - - "needs root" "<= 1.20" -)")
+else
+    exit 2
+fi
+rm -rf "$kernel_mounts"
 
 echo "Settings at scale ..."
 # One start's load and one end's save, as whole processes, against reading the same bytes and
@@ -259,10 +322,8 @@ ms_row() {
     rows+=("$(printf '| %-34s | %9.3f ms  | %9.3f ms  | %5.2f | %4.2f-%4.2f   | %-9s | %-4s |' \
         "$label" "$ours_median" "$theirs_median" "$ratio" "$q1" "$q3" "$goal" "$met")")
 }
-startup_ms=$(printf '%s\n' "${rows[0]}" | awk -F'|' '{ print $3 + 0 }')
 ms_row "settings load+save, processor" LoadAndSaveSettingsFile BareFileReplace 4 "" 1
 ms_row "settings load+save, wall, disk" LoadAndSaveSettingsFile BareFileReplace 3 "" ""
-ms_row "settings read at start/start-up" LoadSettingsFile "$startup_ms" 3 0.01 ""
 
 echo
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \

@@ -1,15 +1,16 @@
 #include "os/linux/MountTableDrives.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string_view>
-#include <unordered_map>
+#include <tuple>
 
 #include "base/Failure.h"
 #include "base/FolderPath.h"
@@ -80,17 +81,158 @@ bool IsPlainAbsolute(std::string_view folder) {
     return true;
 }
 
-// The blanks that separate the fields of a line, as a stream reading words skips them.
-constexpr std::string_view kBlanks = " \t\v\f\r";
-
-std::string ReadTable(const std::string& table) {
-    std::ifstream file(table, std::ios::binary);
-    std::ostringstream text;
-    if (file) {
-        text << file.rdbuf();
-    }
-    return text.str();
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
+
+// Hands take the first three fields of every line that has them (the device, the folder and
+// the type), still escaped, as views into text.
+template <typename Take>
+void ForEachEntry(std::string_view text, Take take) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const void* const newline = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        const char* const lineEnd = newline != nullptr ? static_cast<const char*>(newline) : end;
+        std::string_view fields[3];
+        std::size_t found = 0;
+        for (const char* word = at; found < std::size(fields); ++found) {
+            while (word < lineEnd && IsBlank(*word)) {
+                ++word;
+            }
+            if (word == lineEnd) {
+                break;
+            }
+            const char* const wordStart = word;
+            while (word < lineEnd && !IsBlank(*word)) {
+                ++word;
+            }
+            fields[found] = std::string_view(wordStart, static_cast<std::size_t>(word - wordStart));
+        }
+        if (found == std::size(fields)) {
+            take(fields[0], fields[1], fields[2]);
+        }
+        at = lineEnd == end ? end : lineEnd + 1;
+    }
+}
+
+// The whole table through a few large reads: the kernel writes its table afresh for every
+// read, and a host running containers has tens of thousands of lines. A table that cannot be
+// read is an empty one.
+std::string ReadTable(const std::string& table) {
+    std::string text;
+    const int file = ::open(table.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return text;
+    }
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(file, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(file);
+    return text;
+}
+
+// The drives chosen from the mounts, handed over in the order of the table. Only the mounts
+// that could be offered are kept, the media folders and those on the way down to the home, so
+// that the thousands of container mounts of a host cost a glance each. A folder mounted again
+// hides what was mounted there before, so the last entry of a folder counts, in the place of
+// that last entry.
+class DriveChoice final {
+  public:
+    explicit DriveChoice(const std::string& home)
+        : hasHome_(IsAbsolute(home)), home_(hasHome_ ? NormalFolder(home) : std::string()) {}
+
+    // folder, a view into text that outlives the choice, or into kept text.
+    void add(std::string_view folder, std::string_view type) {
+        const std::size_t at = count_++;
+        if (!IsPlainAbsolute(folder)) {
+            if (!IsAbsolute(folder)) {
+                return;
+            }
+            folder = keep(NormalFolder(folder));
+        }
+        if (IsMediaFolder(folder)) {
+            media_.push_back({folder, type, at});
+        }
+        // The home's file system is the deepest mount on the way down to it.
+        if (isOnTheWayHome(folder) && (!homeMount_ || folder.size() >= homeMount_->folder.size())) {
+            homeMount_ = Entry{folder, type, at};
+        }
+    }
+
+    std::string_view keep(std::string text) { return kept_.emplace_back(std::move(text)); }
+
+    // The root first, the others in the natural order of their folders.
+    std::vector<Drive> offered() {
+        std::sort(media_.begin(), media_.end(), [](const Entry& a, const Entry& b) {
+            return std::tie(a.folder, a.at) < std::tie(b.folder, b.at);
+        });
+        std::vector<Entry> places;
+        for (std::size_t i = 0; i < media_.size(); ++i) {
+            const bool last = i + 1 == media_.size() || media_[i + 1].folder != media_[i].folder;
+            if (last && !kPseudoTypes.contains(media_[i].type)) {
+                places.push_back(media_[i]);
+            }
+        }
+        if (homeMount_) {
+            places.push_back(*homeMount_);
+        }
+        // In the order of the table first, so that folders the natural order holds equal come
+        // out the same way every time.
+        std::sort(places.begin(), places.end(),
+                  [](const Entry& a, const Entry& b) { return a.at < b.at; });
+        places.erase(std::unique(places.begin(), places.end(),
+                                 [](const Entry& a, const Entry& b) { return a.at == b.at; }),
+                     places.end());
+        const std::string root = RootFolder();
+        std::erase_if(places, [&root](const Entry& entry) { return entry.folder == root; });
+        // The places are sorted, not the drives: moving their texts about took longer than
+        // comparing them.
+        std::sort(places.begin(), places.end(),
+                  [](const Entry& a, const Entry& b) { return NaturalLess(a.folder, b.folder); });
+        std::vector<Drive> drives;
+        drives.reserve(places.size() + 1);
+        drives.push_back(Drive{root, root});
+        for (const Entry& place : places) {
+            drives.push_back(Drive{std::string(place.folder), std::string(place.folder)});
+        }
+        return drives;
+    }
+
+  private:
+    struct Entry {
+        std::string_view folder;
+        std::string_view type;
+        std::size_t at;
+    };
+
+    // A folder on the way down to the home, the home itself included; folder is normal.
+    bool isOnTheWayHome(std::string_view folder) const {
+        if (!hasHome_) {
+            return false;
+        }
+        if (folder.size() == 1) {
+            return true;
+        }
+        return home_.starts_with(folder) &&
+               (home_.size() == folder.size() || home_[folder.size()] == '/');
+    }
+
+    bool hasHome_;
+    std::string home_;
+    std::size_t count_ = 0;
+    std::vector<Entry> media_;
+    std::optional<Entry> homeMount_;
+    std::deque<std::string> kept_;
+};
 
 }  // namespace
 
@@ -103,91 +245,33 @@ MountTableDrives::MountTableDrives(const ProcessFolders& process, std::string ho
     : process_(process), home_(std::move(home)), table_(std::move(table)) {}
 
 std::vector<MountTableDrives::Mount> MountTableDrives::parse(const std::string& text) {
-    // Split by hand: a string stream per line took most of the time on hosts with many mounts.
     std::vector<Mount> mounts;
-    std::string_view rest(text);
-    while (!rest.empty()) {
-        const std::size_t lineEnd = rest.find('\n');
-        const std::string_view line = rest.substr(0, lineEnd);
-        rest = lineEnd == std::string_view::npos ? std::string_view() : rest.substr(lineEnd + 1);
-        std::string_view fields[3];
-        std::size_t found = 0;
-        for (std::size_t at = line.find_first_not_of(kBlanks);
-             at != std::string_view::npos && found < std::size(fields);
-             at = line.find_first_not_of(kBlanks, at)) {
-            const std::size_t end = line.find_first_of(kBlanks, at);
-            fields[found++] = line.substr(at, end - at);
-            at = end;
-        }
-        if (found == std::size(fields)) {
-            mounts.push_back({Unescaped(fields[0]), Unescaped(fields[1]), std::string(fields[2])});
-        }
-    }
+    ForEachEntry(
+        text, [&mounts](std::string_view device, std::string_view folder, std::string_view type) {
+            mounts.push_back({Unescaped(device), Unescaped(folder), std::string(type)});
+        });
     return mounts;
 }
 
 std::vector<Drive> MountTableDrives::select(const std::vector<Mount>& mounts,
                                             const std::string& home) {
-    // Each absolute mount's folder, normal, and the last mount of each folder: a folder mounted
-    // again hides what was mounted there before, so the last entry counts, in the place of that
-    // last entry. One look-up per mount, and no copy of the table, keeps hosts with thousands
-    // of mounts fast.
-    std::deque<std::string> normalized;
-    std::vector<std::string_view> folders(mounts.size());
-    std::unordered_map<std::string_view, std::size_t> lastMount;
-    lastMount.reserve(mounts.size());
-    for (std::size_t at = 0; at < mounts.size(); ++at) {
-        const std::string& folder = mounts[at].folder;
-        if (IsPlainAbsolute(folder)) {
-            folders[at] = folder;
-        } else if (IsAbsolute(folder)) {
-            folders[at] = normalized.emplace_back(NormalFolder(folder));
-        } else {
-            continue;
-        }
-        lastMount[folders[at]] = at;
+    DriveChoice choice(home);
+    for (const Mount& mount : mounts) {
+        choice.add(mount.folder, mount.type);
     }
-    const auto shown = [&](std::size_t at) {
-        const auto last = lastMount.find(folders[at]);
-        return last != lastMount.end() && last->second == at;
-    };
-
-    // The home's file system is the deepest mount on the way down to it.
-    std::size_t homeAt = mounts.size();
-    if (IsAbsolute(home)) {
-        for (const std::string& step : FolderChain(NormalFolder(home))) {
-            if (const auto found = lastMount.find(step); found != lastMount.end()) {
-                homeAt = found->second;
-            }
-        }
-    }
-
-    // The places are sorted, not the drives: moving their texts about took longer than
-    // comparing them.
-    std::vector<std::size_t> places;
-    for (std::size_t at = 0; at < mounts.size(); ++at) {
-        if (folders[at].empty() || !shown(at) || folders[at] == RootFolder()) {
-            continue;
-        }
-        const bool media = IsMediaFolder(folders[at]) && !kPseudoTypes.contains(mounts[at].type);
-        if (media || at == homeAt) {
-            places.push_back(at);
-        }
-    }
-    std::sort(places.begin(), places.end(), [&folders](std::size_t a, std::size_t b) {
-        return NaturalLess(folders[a], folders[b]);
-    });
-    std::vector<Drive> offered;
-    offered.reserve(places.size() + 1);
-    offered.push_back(Drive{RootFolder(), RootFolder()});
-    for (const std::size_t at : places) {
-        offered.push_back(Drive{std::string(folders[at]), std::string(folders[at])});
-    }
-    return offered;
+    return choice.offered();
 }
 
 std::vector<Drive> MountTableDrives::list() {
-    return select(parse(ReadTable(table_)), home_);
+    // Straight from the text: a string for every field of every mount took as long as the
+    // kernel takes to write a table of thousands.
+    const std::string text = ReadTable(table_);
+    DriveChoice choice(home_);
+    ForEachEntry(text, [&choice](std::string_view, std::string_view folder, std::string_view type) {
+        const bool escaped = folder.find('\\') != std::string_view::npos;
+        choice.add(escaped ? choice.keep(Unescaped(folder)) : folder, type);
+    });
+    return choice.offered();
 }
 
 std::string MountTableDrives::enter(const Drive& drive) {

@@ -113,6 +113,27 @@ TEST_F(MountTableDrivesOnDisk, EntersTheCurrentFolderOnItsOwnDriveAndTheRootElse
     EXPECT_EQ(MountTableDrives(nowhere, home + "/u", table).enter(homeDrive), home);
 }
 
+TEST_F(MountTableDrivesOnDisk, ListsStraightFromTheTableAsTheParsedEntriesSay) {
+    const std::string text =
+        "/dev/a / ext4 rw 0 0\n"
+        "/dev/b /srv ext4 rw 0 0\n"
+        "/dev/c /srv/u ext4 rw 0 0\n"
+        "/dev/d /srv/u tmpfs rw 0 0\n"
+        "tmpfs /srv/u/x/y tmpfs rw 0 0\n"
+        "/dev/e\t/media/u/MY\\040STICK  vfat rw 0 0\n"
+        "/dev/f /mnt/y// ext4 rw 0 0\n"
+        "/dev/g relative ext4 rw 0 0\n"
+        "/dev/h /mnt/gone ext4 rw 0 0\n"
+        "tmpfs /mnt/gone tmpfs rw 0 0\n"
+        "/dev/i /run/media/u/DISK\\0402 exfat rw 0 0";
+    writeTable(text);
+    const FixedProcessFolders process(std::nullopt, std::nullopt);
+    const std::vector<std::string> expected{"/", "/media/u/MY STICK", "/mnt/y",
+                                            "/run/media/u/DISK 2", "/srv/u"};
+    EXPECT_EQ(Roots(MountTableDrives(process, "/srv/u/x", table).list()), expected);
+    EXPECT_EQ(Roots(MountTableDrives::select(MountTableDrives::parse(text), "/srv/u/x")), expected);
+}
+
 TEST_F(MountTableDrivesOnDisk, DriveNoLongerMountedCannotBeEntered) {
     const FixedProcessFolders process("/", std::nullopt);
     MountTableDrives drives(process, home + "/u", table);
