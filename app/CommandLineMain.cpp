@@ -84,7 +84,7 @@ ExitCode RunCreateHere(const CreateOptions& options) {
         return code;
     }
     // The file manager's user has no terminal to type "tarvoline undo" in: the notice offers it.
-    notices->showOffering(Outcome(code), notice.summary, notice.body, kUndoButton, [&] {
+    notices->showOffering(Outcome(code), notice.summary, notice.body, UndoButtonCaption(), [&] {
         std::ostringstream undoOut;
         std::ostringstream undoErr;
         UndoJournal journal(FindUndoJournal(settings).path, system.settingsStore,

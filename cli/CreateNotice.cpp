@@ -1,31 +1,26 @@
 #include "cli/CreateNotice.h"
 
+#include "services/Catalogue.h"
+
 namespace tarvoline {
 
 namespace {
 
-std::string Summary(ExitCode code) {
+// The summary's id for the run's outcome: "notice.done", "undoNotice.skipped", ...
+std::string Summary(std::string_view run, ExitCode code) {
+    std::string id(run);
     switch (code) {
         case ExitCode::Done:
-            return "日付フォルダを作成しました";
+            id += ".done";
+            break;
         case ExitCode::Skipped:
-            return "作成しなかったフォルダがあります";
+            id += ".skipped";
+            break;
         case ExitCode::Failed:
+            id += ".failed";
             break;
     }
-    return "フォルダを正常に作成できませんでした";
-}
-
-std::string UndoSummary(ExitCode code) {
-    switch (code) {
-        case ExitCode::Done:
-            return "作成したフォルダを元に戻しました";
-        case ExitCode::Skipped:
-            return "元に戻さなかったフォルダがあります";
-        case ExitCode::Failed:
-            break;
-    }
-    return "フォルダを元に戻せませんでした";
+    return std::string(CatalogueText("cli", id));
 }
 
 std::string WithoutLastLineBreak(std::string text) {
@@ -47,11 +42,15 @@ std::string Body(const std::string& out, const std::string& err) {
 }  // namespace
 
 Notice CreateNotice(ExitCode code, const std::string& out, const std::string& err) {
-    return {Summary(code), Body(out, err)};
+    return {Summary("notice", code), Body(out, err)};
+}
+
+std::string UndoButtonCaption() {
+    return std::string(CatalogueText("cli", "undoButton"));
 }
 
 Notice UndoNotice(ExitCode code, const std::string& out, const std::string& err) {
-    return {UndoSummary(code), Body(out, err)};
+    return {Summary("undoNotice", code), Body(out, err)};
 }
 
 }  // namespace tarvoline

@@ -18,6 +18,6 @@ Notice CreateNotice(ExitCode code, const std::string& out, const std::string& er
 Notice UndoNotice(ExitCode code, const std::string& out, const std::string& err);
 
 // The caption of a notice's button that undoes the run it tells of.
-inline constexpr const char* kUndoButton = "元に戻す";
+std::string UndoButtonCaption();
 
 }  // namespace tarvoline

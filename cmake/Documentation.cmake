@@ -1,7 +1,18 @@
 # What an installed program brings besides itself: the software-centre entry with this version's
 # release, the manual page and the bash completion.
+# Its translations come from the catalogues that po/LINGUAS names (msgfmt --xml, which knows the
+# file by its name).
 set(TARVOLINE_METAINFO ${PROJECT_BINARY_DIR}/desktop/io.github.tarvoline.tarvoline.metainfo.xml)
-configure_file(desktop/io.github.tarvoline.tarvoline.metainfo.xml.in ${TARVOLINE_METAINFO} @ONLY)
+set(TARVOLINE_METAINFO_TEMPLATE
+    ${PROJECT_BINARY_DIR}/desktop/untranslated/io.github.tarvoline.tarvoline.metainfo.xml)
+configure_file(desktop/io.github.tarvoline.tarvoline.metainfo.xml.in ${TARVOLINE_METAINFO_TEMPLATE}
+    @ONLY)
+add_custom_command(OUTPUT ${TARVOLINE_METAINFO}
+    COMMAND ${MSGFMT} --xml --template=${TARVOLINE_METAINFO_TEMPLATE}
+            -d ${PROJECT_SOURCE_DIR}/po -o ${TARVOLINE_METAINFO}
+    DEPENDS ${TARVOLINE_METAINFO_TEMPLATE} ${PROJECT_SOURCE_DIR}/po/LINGUAS ${TARVOLINE_CATALOGUES}
+    VERBATIM)
+add_custom_target(tarvoline_metainfo ALL DEPENDS ${TARVOLINE_METAINFO})
 install(FILES ${TARVOLINE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Installed compressed, as man finds it and Debian wants it; -n keeps the archive the same from

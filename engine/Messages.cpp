@@ -3,22 +3,21 @@
 #include <cstdio>
 #include <string>
 
+#include "services/Catalogue.h"
+
 namespace tarvoline {
 
 namespace {
 
-std::string Quoted(std::string_view path, std::string_view fixedText) {
-    std::string text = "'";
-    text += path;
-    text += fixedText;
-    return text;
+std::string Text(std::string_view id, std::initializer_list<std::string_view> arguments) {
+    return CatalogueText("engine", id, arguments);
 }
 
 // A character that shows nothing is named by its code.
 std::string Shown(const std::string& character) {
     const auto byte = static_cast<unsigned char>(character.front());
     if (character == " ") {
-        return "空白";
+        return std::string(CatalogueText("engine", "space"));
     }
     if (byte < 0x20 || byte == 0x7F) {
         char code[8];
@@ -31,17 +30,17 @@ std::string Shown(const std::string& character) {
 }  // namespace
 
 MessageRequest SingleConfirmationMessage(std::string_view path) {
-    return {MessageKind::Confirmation, Quoted(path, "' を作成します"), MessageButtons::OkCancel,
+    return {MessageKind::Confirmation, Text("confirm", {path}), MessageButtons::OkCancel,
             MessageIcon::None, std::string(path)};
 }
 
 MessageRequest NumberedConfirmationMessage(std::string_view path) {
-    return {MessageKind::Confirmation, Quoted(path, "' + 連番 でフォルダを作成します"),
-            MessageButtons::OkCancel, MessageIcon::None, std::string(path)};
+    return {MessageKind::Confirmation, Text("confirmNumbered", {path}), MessageButtons::OkCancel,
+            MessageIcon::None, std::string(path)};
 }
 
 MessageRequest AlreadyThereMessage(std::string_view path) {
-    return {MessageKind::AlreadyThere, Quoted(path, "' は既に存在します"), MessageButtons::Ok,
+    return {MessageKind::AlreadyThere, Text("alreadyThere", {path}), MessageButtons::Ok,
             MessageIcon::None, std::string(path)};
 }
 
@@ -52,50 +51,43 @@ MessageRequest NumberAlreadyThereMessage(std::string_view path) {
 }
 
 MessageRequest FolderMissingMessage(std::string_view path) {
-    return {MessageKind::FolderMissing, Quoted(path, "' は存在しません"), MessageButtons::Ok,
+    return {MessageKind::FolderMissing, Text("folderMissing", {path}), MessageButtons::Ok,
             MessageIcon::None, std::string(path)};
 }
 
 MessageRequest NoFolderGivenMessage() {
-    return {MessageKind::NoFolderGiven, "フォルダが指定されていません"};
+    return {MessageKind::NoFolderGiven, Text("noFolderGiven", {})};
 }
 
 MessageRequest NoDayCountMessage() {
-    return {MessageKind::NoDayCount, "日付が指定されていません"};
+    return {MessageKind::NoDayCount, Text("noDayCount", {})};
 }
 
 MessageRequest LabelFaultMessage(const LabelFault& fault) {
     switch (fault.kind) {
         case LabelFault::Kind::Character:
-            return {MessageKind::InvalidLabel,
-                    "フォルダ名に使えない文字が含まれています: " + Shown(fault.detail)};
+            return {MessageKind::InvalidLabel, Text("labelCharacter", {Shown(fault.detail)})};
         case LabelFault::Kind::Ending:
-            return {MessageKind::InvalidLabel,
-                    "フォルダ名の最後に使えない文字があります: " + Shown(fault.detail)};
+            return {MessageKind::InvalidLabel, Text("labelEnding", {Shown(fault.detail)})};
         case LabelFault::Kind::TooLong:
             break;
     }
 #ifdef _WIN32
-    const char* unit = " 文字";
+    const char* inUnits = "labelTooLong.characters";
 #else
-    const char* unit = " バイト";
+    const char* inUnits = "labelTooLong.bytes";
 #endif
-    return {MessageKind::InvalidLabel,
-            "フォルダ名が長すぎます: " + fault.detail + unit + "（255" + unit + "まで）"};
+    return {MessageKind::InvalidLabel, Text(inUnits, {fault.detail})};
 }
 
 MessageRequest CreationFailedMessage(std::string_view dirpath, std::string_view reason) {
-    return {MessageKind::CreationFailed,
-            "フォルダを正常に作成できませんでした\r\n'" + std::string(dirpath) + "'\r\n" +
-                std::string(reason),
+    return {MessageKind::CreationFailed, Text("creationFailed", {dirpath, reason}),
             MessageButtons::Ok, MessageIcon::None, std::string(dirpath)};
 }
 
 MessageRequest OpenFailedMessage(std::string_view folder, std::string_view reason) {
-    return {MessageKind::OpenFailed,
-            "作成したフォルダを開けませんでした\r\n'" + std::string(folder) + "'\r\n" +
-                std::string(reason),
-            MessageButtons::Ok, MessageIcon::None, std::string(folder)};
+    return {MessageKind::OpenFailed, Text("openFailed", {folder, reason}), MessageButtons::Ok,
+            MessageIcon::None, std::string(folder)};
 }
 
 }  // namespace tarvoline

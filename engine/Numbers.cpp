@@ -6,6 +6,7 @@
 
 #include "base/Failure.h"
 #include "base/Text.h"
+#include "services/Catalogue.h"
 
 namespace tarvoline {
 
@@ -16,17 +17,17 @@ std::int16_t ReadInt16(std::string_view text) {
         digits.remove_prefix(1);
     }
     if (digits.empty() || digits.front() == '+') {
-        throw Failure("'" + std::string(text) + "' is not a number");
+        throw Failure(CatalogueText("engine", "reason.notANumber", {text}));
     }
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range ||
         (error == std::errc() && (value < std::numeric_limits<std::int16_t>::min() ||
                                   value > std::numeric_limits<std::int16_t>::max()))) {
-        throw Failure("'" + std::string(text) + "' does not fit a 16-bit integer");
+        throw Failure(CatalogueText("engine", "reason.outOfRange", {text}));
     }
     if (error != std::errc() || end != digits.data() + digits.size()) {
-        throw Failure("'" + std::string(text) + "' is not a number");
+        throw Failure(CatalogueText("engine", "reason.notANumber", {text}));
     }
     return static_cast<std::int16_t>(value);
 }

@@ -3,12 +3,15 @@
 #include "base/Failure.h"
 #include "engine/Numbers.h"
 #include "engine/getPath.h"
+#include "services/Catalogue.h"
 
 namespace tarvoline {
 
 namespace {
 
-constexpr const char* kPrefix = "フォルダ名：";
+std::string Shown(std::string_view id, std::initializer_list<std::string_view> names) {
+    return CatalogueText("engine", id, names);
+}
 
 }  // namespace
 
@@ -16,21 +19,21 @@ std::string ComposePreview(const NameOptions& options, const Clock& clock) {
     try {
         const std::string name = GetFolderName(options, clock);
         if (!options.numbers) {
-            return kPrefix + name;
+            return Shown("preview", {name});
         }
         const NumberSpan span = ReadNumberRange(*options.numbers);
         if (span.first > span.last) {
-            return std::string(kPrefix) + "（作成なし）";
+            return Shown("preview.none", {});
         }
         const std::string numbered = name + NumberSeparator(options);
         const std::string first = numbered + FormatSequenceNumber(span.first);
         if (span.first == span.last) {
-            return kPrefix + first;
+            return Shown("preview", {first});
         }
-        return kPrefix + first + " ～ " + numbered + FormatSequenceNumber(span.last);
+        return Shown("preview.range", {first, numbered + FormatSequenceNumber(span.last)});
     } catch (const Failure&) {
         // A day count or number still being typed names nothing yet.
-        return std::string(kPrefix) + "—";
+        return Shown("preview.incomplete", {});
     }
 }
 

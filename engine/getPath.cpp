@@ -9,6 +9,7 @@
 #include "base/Failure.h"
 #include "base/PathSeparator.h"
 #include "engine/Numbers.h"
+#include "services/Catalogue.h"
 
 namespace tarvoline {
 
@@ -84,7 +85,7 @@ std::int16_t GetDayOffset(const NameOptions& options) {
         case DateChoice::DaysBefore: {
             const std::int16_t count = ReadInt16(options.dayCount);
             if (count == INT16_MIN) {
-                throw Failure("day count does not fit a 16-bit integer");
+                throw Failure(CatalogueText("engine", "reason.dayCountOutOfRange", {}));
             }
             return static_cast<std::int16_t>(-count);
         }

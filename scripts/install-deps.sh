@@ -15,7 +15,7 @@ set -eu
 
 # xdg-utils opens a new folder in the file manager when no file manager answers on the bus.
 build="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-fonts-ipafont-gothic libdbus-1-dev xdg-utils"
+fonts-ipafont-gothic libdbus-1-dev xdg-utils gettext"
 fuzz="clang libclang-rt-14-dev"
 icons="librsvg2-bin"
 ci="debootstrap slirp4netns"
@@ -27,7 +27,7 @@ package="dpkg-dev"
 # start is traced.
 test="$build $fuzz $icons $package libgtest-dev libgmock-dev desktop-file-utils appstream lintian
 mandoc shellcheck clang-format bash-completion git libglib2.0-bin dbus-daemon xvfb at-spi2-core
-libxml2-utils libglib2.0-dev libxcb1-dev strace xdotool locales libc-l10n"
+libxml2-utils libglib2.0-dev libxcb1-dev strace xdotool locales libc-l10n gettext"
 # make bench also measures the Windows program under Wine.
 bench="$build libbenchmark-dev strace xvfb xauth g++-mingw-w64-x86-64-posix wine wine64 fonts-wine"
 windows="cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb fonts-wine"

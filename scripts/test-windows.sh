@@ -90,7 +90,10 @@ run_suite() {
     add_ctest_counts "$name" "$log"
 }
 
-run_suite "code page 1252" LC_ALL=C.UTF-8 -- -E '^Cp932'
+# Wine's UI language is the message locale's, which the program's texts follow: Japanese in both
+# runs, but for the tests named English.
+run_suite "code page 1252" LOCPATH="$locales" LC_ALL= LC_CTYPE=C.UTF-8 LC_MESSAGES=ja_JP.UTF-8 \
+    -- -E '^Cp932'
 run_suite "code page 932" LOCPATH="$locales" LC_ALL=ja_JP.UTF-8 -- -E '^Cp1252'
 
 echo "$passed passed, $failed failed"

@@ -67,7 +67,7 @@ foreach(size ${ICON_SIZES})
         message(FATAL_ERROR "${png} is ${width}x${height}")
     endif()
 endforeach()
-expect_installed(${SOURCE_DIR}/desktop/io.github.tarvoline.tarvoline.desktop ${entry})
+expect_installed(${BUILD_DIR}/desktop/io.github.tarvoline.tarvoline.desktop ${entry})
 expect_installed(${SOURCE_DIR}/desktop/kio/tarvoline-create-here.desktop
     ${PREFIX}/share/kio/servicemenus/tarvoline-create-here.desktop)
 file(GLOB nemoActions RELATIVE ${SOURCE_DIR}/desktop/nemo ${SOURCE_DIR}/desktop/nemo/*)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "services/Catalogue.h"
+
 namespace tarvoline {
 
 ModelFault::ModelFault(MessageBoxes& messageBoxes, std::function<void()> end)
@@ -23,7 +25,7 @@ void ModelFault::report(const std::string& what) {
 }
 
 std::string ModelFaultText(const std::string& what) {
-    return "内部エラーのため終了します。設定は保存されません。\r\n" + what;
+    return CatalogueText("ui/form", "fault", {what});
 }
 
 }  // namespace tarvoline

@@ -1,5 +1,9 @@
 #include "ui/main/FrmMainControls.h"
 
+#include <string>
+
+#include "services/Catalogue.h"
+
 namespace tarvoline {
 
 namespace {
@@ -7,54 +11,66 @@ namespace {
 constexpr TextBox::Input kNumberField{3, true, true};
 const FontSpec kFixedPitchFont{"ＭＳ ゴシック", 9, 0};
 
+std::string Caption(std::string_view id) {
+    return std::string(CatalogueText("ui/main", id));
+}
+
+// A fixed list's items, "cmbKugiri.0", "cmbKugiri.1", ...
+void FillList(ComboBox& list, int count) {
+    for (int item = 0; item < count; ++item) {
+        list.addItem(Caption(list.name() + "." + std::to_string(item)));
+    }
+}
+
 }  // namespace
 
 FrmMainControls::FrmMainControls()
     : Form("Tarvoline", 7695, 7365),
-      Frame1("Frame1", nullptr, {240, 720, 7215, 3375}, "作成場所を指定"),
-      Frame2("Frame2", nullptr, {240, 4320, 4455, 1935}, "オプション"),
-      Frame3("Frame3", nullptr, {4800, 4320, 2655, 1935}, "区切り"),
-      cmdHstClear("cmdHstClear", -1, &Frame1, {5880, 2760, 1215, 375}, "履歴のクリア"),
-      Label3("Label3", &Frame2, {120, 420, 735, 195}, "日付形式"),
+      Frame1("Frame1", nullptr, {240, 720, 7215, 3375}, Caption("Frame1")),
+      Frame2("Frame2", nullptr, {240, 4320, 4455, 1935}, Caption("Frame2")),
+      Frame3("Frame3", nullptr, {4800, 4320, 2655, 1935}, Caption("Frame3")),
+      cmdHstClear("cmdHstClear", -1, &Frame1, {5880, 2760, 1215, 375}, Caption("cmdHstClear")),
+      Label3("Label3", &Frame2, {120, 420, 735, 195}, Caption("Label3")),
       cmbDateFormat("cmbDateFormat", -1, &Frame2, {960, 360, 1815, 300}, ComboStyle::ListOnly),
       cmbTimeFormat("cmbTimeFormat", -1, &Frame2, {2880, 360, 1215, 300}, ComboStyle::ListOnly),
-      Label1("Label1", &Frame2, {120, 900, 735, 195}, "日付指定"),
+      Label1("Label1", &Frame2, {120, 900, 735, 195}, Caption("Label1")),
       cmbSetDate("cmbSetDate", -1, &Frame2, {960, 840, 1815, 300}, ComboStyle::ListOnly),
       txtDate("txtDate", -1, &Frame2, {2880, 840, 615, 300}, kNumberField, "1"),
-      lblDate("lblDate", &Frame2, {3720, 900, 375, 195}, "日前"),
-      chkAutoNum("chkAutoNum", -1, &Frame2, {120, 1463, 2775, 255}, "フォルダ名の最後に連番を追加"),
-      Label5("Label5", &Frame2, {3480, 1500, 255, 195}, "～"),
-      chkKugiriYMD("chkKugiriYMD", -1, &Frame3, {120, 240, 1215, 255}, "年・月・日"),
-      chkKugiriHMS("chkKugiriHMS", -1, &Frame3, {1320, 240, 1095, 255}, "時・分・秒"),
-      chkKugiriDT("chkKugiriDT", -1, &Frame3, {120, 600, 1215, 255}, "日付・時間"),
-      chkKugiriAutoNum("chkKugiriAutoNum", -1, &Frame3, {1320, 600, 1215, 255}, "連番の前"),
-      Label2("Label2", &Frame3, {240, 1080, 975, 195}, "区切り文字"),
+      lblDate("lblDate", &Frame2, {3720, 900, 375, 195}, Caption("lblDate.before")),
+      chkAutoNum("chkAutoNum", -1, &Frame2, {120, 1463, 2775, 255}, Caption("chkAutoNum")),
+      Label5("Label5", &Frame2, {3480, 1500, 255, 195}, Caption("Label5")),
+      chkKugiriYMD("chkKugiriYMD", -1, &Frame3, {120, 240, 1215, 255}, Caption("chkKugiriYMD")),
+      chkKugiriHMS("chkKugiriHMS", -1, &Frame3, {1320, 240, 1095, 255}, Caption("chkKugiriHMS")),
+      chkKugiriDT("chkKugiriDT", -1, &Frame3, {120, 600, 1215, 255}, Caption("chkKugiriDT")),
+      chkKugiriAutoNum("chkKugiriAutoNum", -1, &Frame3, {1320, 600, 1215, 255},
+                       Caption("chkKugiriAutoNum")),
+      Label2("Label2", &Frame3, {240, 1080, 975, 195}, Caption("Label2")),
       cmbKugiri("cmbKugiri", -1, &Frame3, {120, 1440, 1695, 300}, ComboStyle::ListOnly),
-      chkWindowOpen("chkWindowOpen", -1, nullptr, {360, 6600, 3495, 255},
-                    "作成したフォルダをウィンドウで開く"),
-      chkAutoExit("chkAutoExit", -1, nullptr, {360, 6960, 3495, 255},
-                  "フォルダ作成後、自動的に終了する"),
-      lblLabel("lblLabel", nullptr, {3960, 6630, 1335, 195}, "名前 (&N)"),
+      chkWindowOpen("chkWindowOpen", -1, nullptr, {360, 6600, 3495, 255}, Caption("chkWindowOpen")),
+      chkAutoExit("chkAutoExit", -1, nullptr, {360, 6960, 3495, 255}, Caption("chkAutoExit")),
+      lblLabel("lblLabel", nullptr, {3960, 6630, 1335, 195}, Caption("lblLabel")),
       cmbLabel("cmbLabel", -1, nullptr, {3960, 6840, 1335, 300}, ComboStyle::Editable),
-      cmdExec("cmdExec", -1, nullptr, {5400, 6840, 855, 375}, "実行"),
-      cmdCancel("cmdCancel", -1, nullptr, {6600, 6840, 855, 375}, "終了"),
+      cmdExec("cmdExec", -1, nullptr, {5400, 6840, 855, 375}, Caption("cmdExec")),
+      cmdCancel("cmdCancel", -1, nullptr, {6600, 6840, 855, 375}, Caption("cmdCancel")),
       lblPreview("lblPreview", nullptr, {240, 6330, 7215, 210}, ""),
       optDateTime_{
-          OptionButton("OptDateTime", 0, nullptr, {360, 240, 1890, 180}, "日付で作成 (&H)"),
-          OptionButton("OptDateTime", 1, nullptr, {2880, 240, 2130, 180}, "日付＋時間で作成 (&J)")},
-      optDir_{
-          OptionButton("optDir", 0, &Frame1, {120, 360, 2295, 180}, "指定場所に作成 (&S)"),
-          OptionButton("optDir", 1, &Frame1, {120, 2880, 2295, 180}, "デスクトップに作成 (&D)")},
+          OptionButton("OptDateTime", 0, nullptr, {360, 240, 1890, 180}, Caption("OptDateTime.0")),
+          OptionButton("OptDateTime", 1, nullptr, {2880, 240, 2130, 180},
+                       Caption("OptDateTime.1"))},
+      optDir_{OptionButton("optDir", 0, &Frame1, {120, 360, 2295, 180}, Caption("optDir.0")),
+              OptionButton("optDir", 1, &Frame1, {120, 2880, 2295, 180}, Caption("optDir.1"))},
       lstPath_{ListBox("lstPath", 0, &Frame1, {2880, 2880, 1215, 240}),
                ListBox("lstPath", 1, &Frame1, {4320, 2880, 1215, 240})},
       txtAutoNum_{TextBox("txtAutoNum", 0, &Frame2, {2880, 1440, 495, 300}, kNumberField, "1"),
                   TextBox("txtAutoNum", 1, &Frame2, {3720, 1440, 495, 300}, kNumberField)} {
     cmbPath_[kTemplateRow] = std::make_unique<ComboBox>(
         "cmbPath", kTemplateRow, &Frame1, Place{480, kRowTop, 3975, 300}, ComboStyle::Editable);
-    cmdDirSearch_[kTemplateRow] = std::make_unique<Button>("cmdDirSearch", kTemplateRow, &Frame1,
-                                                           Place{4560, kRowTop, 615, 310}, "参照");
-    chkMakeDir_[kTemplateRow] = std::make_unique<CheckBox>(
-        "chkMakeDir", kTemplateRow, &Frame1, Place{5400, kRowTop, 1695, 310}, "今回は作成しない");
+    cmdDirSearch_[kTemplateRow] =
+        std::make_unique<Button>("cmdDirSearch", kTemplateRow, &Frame1,
+                                 Place{4560, kRowTop, 615, 310}, Caption("cmdDirSearch"));
+    chkMakeDir_[kTemplateRow] =
+        std::make_unique<CheckBox>("chkMakeDir", kTemplateRow, &Frame1,
+                                   Place{5400, kRowTop, 1695, 310}, Caption("chkMakeDir"));
 
     // Declaration order is the focus order before the Load event moves the rows in.
     Control* const laidOut[] = {&OptDateTime(0),
@@ -164,19 +180,10 @@ void FrmMainControls::createPathRows() {
 }
 
 void FrmMainControls::fillFixedLists() {
-    for (const char* item : {"年月日", "年月", "月日", "年月日(年2桁)", "年月(年2桁)"}) {
-        cmbDateFormat.addItem(item);
-    }
-    for (const char* item : {"時分秒", "時分"}) {
-        cmbTimeFormat.addItem(item);
-    }
-    for (const char* item : {"- (ハイフン）", "_ (アンダーバー）"}) {
-        cmbKugiri.addItem(item);
-    }
-    for (const char* item :
-         {"今日の日付", "昨日の日付", "明日の日付", "「～日前」の日付", "「～日後」の日付"}) {
-        cmbSetDate.addItem(item);
-    }
+    FillList(cmbDateFormat, 5);
+    FillList(cmbTimeFormat, 2);
+    FillList(cmbKugiri, 2);
+    FillList(cmbSetDate, 5);
 }
 
 void FrmMainControls::completeLayout() {

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "engine/Preview.h"
+#include "services/Catalogue.h"
 #include "ui/main/FormValues.h"
 #include "ui/main/FrmMain.h"
 
@@ -10,8 +11,8 @@ void FrmMain::wireLifecycle() {
     onUnload = [this] { SaveAndExit(); };
     cmdHstClear.onClick = [this] {
         const MessageAnswer answer = services_.engine.messageBoxes.show(
-            {MessageKind::ClearHistory, "履歴を削除してよろしいですか？", MessageButtons::YesNo,
-             MessageIcon::Question});
+            {MessageKind::ClearHistory, std::string(CatalogueText("ui/main", "clearHistory")),
+             MessageButtons::YesNo, MessageIcon::Question});
         if (answer == MessageAnswer::Yes) {
             ClearHistory();
         }

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/Numbers.h"
 #include "engine/chkFunction.h"
+#include "services/Catalogue.h"
 #include "ui/main/FrmMain.h"
 
 namespace tarvoline {
@@ -57,7 +58,8 @@ void FrmMain::NumberFieldChange(TextBox& field, bool& selfChange) {
     if (IsDigitsOnly(Trim(field.text()))) {
         return;
     }
-    services_.engine.messageBoxes.show({MessageKind::NotANumber, "数値を入力して下さい"});
+    services_.engine.messageBoxes.show(
+        {MessageKind::NotANumber, std::string(CatalogueText("ui/main", "notANumber"))});
     RewriteOwnText(field, selfChange, {});
     setFocus(field);
 }
@@ -79,11 +81,12 @@ void FrmMain::txtAutoNumValidate(int index) {
     end.setText(start.text());
     if (index == 0) {
         services_.engine.messageBoxes.show(
-            {MessageKind::RangeBackwards, "開始番号は終了番号以下の値を指定して下さい"});
+            {MessageKind::RangeBackwards, std::string(CatalogueText("ui/main", "firstAfterLast"))});
         setFocus(start);
     } else {
         services_.engine.messageBoxes.show(
-            {MessageKind::RangeBackwards, "終了番号は開始番号以上の値を指定して下さい"});
+            {MessageKind::RangeBackwards,
+             std::string(CatalogueText("ui/main", "lastBeforeFirst"))});
         setFocus(end);
     }
 }

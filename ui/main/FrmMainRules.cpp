@@ -1,3 +1,4 @@
+#include "services/Catalogue.h"
 #include "ui/main/FormValues.h"
 #include "ui/main/FrmMain.h"
 
@@ -54,7 +55,8 @@ void FrmMain::UpdateDateOffsetControls() {
     txtDate.setEnabled(counted);
     lblDate.setEnabled(counted);
     if (counted) {
-        lblDate.setCaption(choice == DateChoice::DaysBefore ? "日前" : "日後");
+        lblDate.setCaption(std::string(CatalogueText(
+            "ui/main", choice == DateChoice::DaysBefore ? "lblDate.before" : "lblDate.after")));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "base/PathSeparator.h"
 #include "base/Text.h"
 #include "engine/getPath.h"
+#include "services/Catalogue.h"
 
 namespace tarvoline {
 
@@ -15,20 +16,24 @@ namespace {
 
 constexpr int kEnter = 13;
 
+std::string Caption(std::string_view id) {
+    return std::string(CatalogueText("ui/picker", id));
+}
+
 }  // namespace
 
 FrmDirSearch::FrmDirSearch(std::string rowText, const PickerServices& services)
-    : Form("フォルダの指定", 5370, 4170),
-      Label3("Label3", nullptr, {240, 240, 1095, 255}, "アドレス"),
+    : Form(Caption("frmDirSearch"), 5370, 4170),
+      Label3("Label3", nullptr, {240, 240, 1095, 255}, Caption("Label3")),
       cmbPath("cmbPath", -1, nullptr, {240, 480, 3975, 300}, ComboStyle::Editable),
-      cmdMoveDir("cmdMoveDir", -1, nullptr, {4440, 480, 735, 335}, "移動"),
-      Label1("Label1", nullptr, {240, 1080, 1095, 255}, "ドライブ"),
-      Label2("Label2", nullptr, {2040, 1080, 1095, 255}, "フォルダ"),
+      cmdMoveDir("cmdMoveDir", -1, nullptr, {4440, 480, 735, 335}, Caption("cmdMoveDir")),
+      Label1("Label1", nullptr, {240, 1080, 1095, 255}, Caption("Label1")),
+      Label2("Label2", nullptr, {2040, 1080, 1095, 255}, Caption("Label2")),
       Drive1("Drive1", -1, nullptr, {240, 1320, 1575, 300}, services.drives.list(), -1),
       Dir1("Dir1", -1, nullptr, {1920, 1320, 3255, 1980}, services.folderLister),
-      cmdDesktop("cmdDesktop", -1, nullptr, {240, 2880, 1575, 375}, "デスクトップに移動"),
-      cmdOpen("cmdOpen", -1, nullptr, {3000, 3600, 975, 375}, "開く(&O)"),
-      cmdCancel("cmdCancel", -1, nullptr, {4200, 3600, 975, 375}, "キャンセル"),
+      cmdDesktop("cmdDesktop", -1, nullptr, {240, 2880, 1575, 375}, Caption("cmdDesktop")),
+      cmdOpen("cmdOpen", -1, nullptr, {3000, 3600, 975, 375}, Caption("cmdOpen")),
+      cmdCancel("cmdCancel", -1, nullptr, {4200, 3600, 975, 375}, Caption("cmdCancel")),
       rowText_(std::move(rowText)),
       services_(services) {
     Control* const laidOut[] = {&Label3, &cmbPath, &cmdMoveDir, &Label1,  &Label2,
@@ -122,7 +127,8 @@ bool FrmDirSearch::CheckFolderExists(std::string& p) {
     if (services_.fileSystem.isFolder(absolute(p))) {
         return true;
     }
-    services_.messageBoxes.show({MessageKind::PickerFolderMissing, "'" + p + " は存在しません",
+    services_.messageBoxes.show({MessageKind::PickerFolderMissing,
+                                 CatalogueText("ui/picker", "folderMissing", {p}),
                                  MessageButtons::OkCancel, MessageIcon::Stop});
     return false;
 }
@@ -190,12 +196,13 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
     if (!path.empty() && path.front() == kPathSeparator) {
         return ResolveFolder(RootFolder(), path);
     }
-    throw Failure("the current folder is unknown");
+    throw Failure(Caption("reason.noCurrentFolder"));
 }
 
 void FrmDirSearch::showInvalidAddress(const std::string& p, const Failure& failure) {
-    services_.messageBoxes.show({MessageKind::InvalidAddress,
-                                 "指定アドレスが無効です\r\n'" + p + "'\r\n" + failure.reason()});
+    services_.messageBoxes.show(
+        {MessageKind::InvalidAddress,
+         CatalogueText("ui/picker", "invalidAddress", {p, failure.reason()})});
 }
 
 }  // namespace tarvoline

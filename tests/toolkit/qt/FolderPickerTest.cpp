@@ -19,6 +19,7 @@
 #include "support/OffscreenWarnings.h"
 #include "support/PickerFakes.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ShownTexts.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/JapaneseFonts.h"
 #include "toolkit/qt/QtForeground.h"
@@ -202,10 +203,44 @@ class FolderPickerTest : public QObject {
             QCOMPARE(QFontInfo(Find<QPushButton>(dialog, "cmdOpen").font()).family(),
                      QStringLiteral("IPAPGothic"));
             // Written to the build folder, to be looked at.
-            QVERIFY(
-                dialog.grab().save(QStringLiteral(TARVOLINE_TEST_OUTPUT_DIR "/frmDirSearch.png")));
+            QVERIFY(dialog.grab().save(ScreenshotPath("frmDirSearch")));
             dialog.reject();
         });
+    }
+
+    // Run in each language (tests/toolkit/qt/CMakeLists.txt).
+    void everyCaptionFitsItsBox() {
+        PickerRun run;
+        BrowseRowThree(run, [&](QDialog& dialog) {
+            QVERIFY(dialog.grab().save(ScreenshotPath("frmDirSearch")));
+            const QStringList faults = CaptionsThatDoNotFit(dialog);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(' ')));
+            dialog.reject();
+        });
+    }
+
+    // Both windows as they open, every list's items included, in the user's language:
+    // under English not one Japanese character is left (the fonts may still be Japanese).
+    void everyTextIsInTheUsersLanguage() {
+        if (CatalogueLanguage() == "ja") {
+            QSKIP("the Japanese texts are compared one by one by the other tests");
+        }
+        PickerRun run;
+        QStringList japanese;
+        const auto look = [&](QWidget& window) {
+            for (const QString& text : ShownTexts(window)) {
+                if (HoldsJapanese(text)) {
+                    japanese << text;
+                }
+            }
+        };
+        look(*run.window);
+        QVERIFY(ShownTexts(*run.window).size() > 40);
+        BrowseRowThree(run, [&](QDialog& dialog) {
+            look(dialog);
+            dialog.reject();
+        });
+        QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join('\n')));
     }
 
     void theFolderListShowsTheChainOpenAndTheSubfoldersIndented() {

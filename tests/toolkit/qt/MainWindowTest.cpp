@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "support/OffscreenWarnings.h"
+#include "support/ShownTexts.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/JapaneseFonts.h"
 #include "ui/main/FrmMainControls.h"
@@ -30,22 +31,6 @@ class LoadedMainWindow {
 QString FocusedName() {
     QWidget* focused = QApplication::focusWidget();
     return focused == nullptr ? QString() : focused->objectName();
-}
-
-// The caption's width, and for a check box or an option button its mark and the gap before the
-// caption. (Size hints add margins that the drawing does not need.)
-int WidthNeeded(const QAbstractButton& button) {
-    const QStyle& style = *button.style();
-    const int caption = button.fontMetrics().horizontalAdvance(QString(button.text()).remove('&'));
-    if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
-        return caption + style.pixelMetric(QStyle::PM_IndicatorWidth) +
-               style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-    }
-    if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
-        return caption + style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-    }
-    return caption;
 }
 
 }  // namespace
@@ -147,21 +132,15 @@ class MainWindowTest : public QObject {
     }
 
     // Written to the build folder, to be looked at.
+    // Run in each language (tests/toolkit/qt/CMakeLists.txt).
     void everyCaptionFitsItsBox() {
         LoadedMainWindow main;
         QWidget& window = *main.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.grab().save(QStringLiteral(TARVOLINE_TEST_OUTPUT_DIR "/frmMain.png")));
-        for (auto* caption : window.findChildren<QAbstractButton*>()) {
-            if (caption->isVisible()) {
-                QVERIFY2(WidthNeeded(*caption) <= caption->width(),
-                         qPrintable(caption->objectName()));
-            }
-        }
-        for (auto* label : window.findChildren<QLabel*>()) {
-            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
-        }
+        QVERIFY(window.grab().save(ScreenshotPath("frmMain")));
+        const QStringList faults = CaptionsThatDoNotFit(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(' ')));
     }
 };
 

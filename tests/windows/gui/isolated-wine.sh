@@ -7,6 +7,8 @@
 # they do not, it is a copy.
 # TARVOLINE_WINE_FONT_REPLACEMENTS, when set, takes the place of the template's font
 # replacements in the private prefix: one NAME=FACE a line (empty: none at all).
+# TARVOLINE_WINE_LOCALE, when set, is the program's locale (LC_ALL), whose language is Wine's UI
+# language.
 # Usage: isolated-wine.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
 
@@ -43,6 +45,9 @@ if [ -n "${TARVOLINE_WINE_FONT_REPLACEMENTS+set}" ]; then
     done <<<"$TARVOLINE_WINE_FONT_REPLACEMENTS"
 fi
 
+if [ -n "${TARVOLINE_WINE_LOCALE:-}" ]; then
+    export LC_ALL="$TARVOLINE_WINE_LOCALE"
+fi
 status=0
 DISPLAY=":$display" WINEPREFIX="$own/prefix" wine "$@" || status=$?
 exit "$status"

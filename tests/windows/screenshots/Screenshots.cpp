@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
+#include "services/Catalogue.h"
 #include "windows/gui/WindowFixture.h"
 #include "windows/support/WindowsTestSupport.h"
 
@@ -14,6 +16,14 @@ namespace {
 // into the current folder (scripts/windows-screenshots.sh makes PNGs of them).
 std::filesystem::path Folder() {
     return std::filesystem::current_path();
+}
+
+// "windows-main-window.bmp" in Japanese, "windows-main-window-en.bmp" in English.
+std::filesystem::path Picture(std::string name) {
+    if (CatalogueLanguage() != "ja") {
+        name += "-" + std::string(CatalogueLanguage());
+    }
+    return Folder() / (name + ".bmp");
 }
 
 void SavePicture(HWND window, const std::filesystem::path& file) {
@@ -72,7 +82,7 @@ class Screenshots : public WindowFixture {
             return;
         }
         ::KillTimer(nullptr, timer);
-        SavePicture(FormWindow::Topmost(), Folder() / L"windows-folder-picker.bmp");
+        SavePicture(FormWindow::Topmost(), Picture("windows-folder-picker"));
         ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
     }
 };
@@ -84,7 +94,7 @@ TEST_F(Screenshots, MainWindowAndFolderPicker) {
     click(form->cmbPath(0));
     type(base());
     settle();
-    SavePicture(FormWindow::WindowOf(*form), Folder() / L"windows-main-window.bmp");
+    SavePicture(FormWindow::WindowOf(*form), Picture("windows-main-window"));
     ::SetTimer(nullptr, 0, 50, TakePicker);
     click(form->cmdDirSearch(0));
     EXPECT_EQ(FormWindow::Topmost(), FormWindow::WindowOf(*form)) << "the picker closed";
@@ -95,7 +105,7 @@ TEST_F(Screenshots, MainWindowWithALabel) {
     click(form->cmbLabel);
     type("見積");
     settle();
-    SavePicture(FormWindow::WindowOf(*form), Folder() / L"windows-main-window-label.bmp");
+    SavePicture(FormWindow::WindowOf(*form), Picture("windows-main-window-label"));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tarvoline {
+
+// Every text the program shows, in the user's language (services/UserLanguages.h): Japanese, the
+// program's own language, unless the user asks for a language that has a catalogue of its own
+// (po/*.po, built into the program). A text is named by the layer that shows it and an id of
+// that layer's own, as in its catalogue's msgctxt and msgid.
+std::string_view CatalogueText(std::string_view layer, std::string_view id);
+// The text with each "{0}", "{1}", ... replaced by the argument of that number.
+std::string CatalogueText(std::string_view layer, std::string_view id,
+                          std::initializer_list<std::string_view> arguments);
+// The language the texts are in, as its catalogue is named: "ja", "en".
+std::string_view CatalogueLanguage();
+
+}  // namespace tarvoline
