@@ -9,7 +9,7 @@ cache=$1 run=$2
 shift 2
 # The namespace takes every mount with it; unmounting first also ends them in this order.
 trap 'umount -R "$run/var/cache/apt/archives" "$run/var/lib/apt/lists" "$run/dev" "$run/sys" \
-    "$run/proc" "$run/tmp" "$run/run" 2>/dev/null || true' EXIT
+    "$run/proc" "$run/tmp" "$run/run" "$run" 2>/dev/null || true' EXIT
 # Its network: loopback, and the link that slirp4netns sets up from outside.
 ip link set lo up || exit 75
 for _ in $(seq 100); do
@@ -21,6 +21,9 @@ ip -o -4 addr show dev tap0 2>/dev/null | grep -q . || exit 75
 fs() {
     mount "$@" || exit 75
 }
+# Its root is a mount point, as a real system's is: tests that make their own mount namespace
+# make "/" private first, which only a mount point can be.
+fs --bind "$run" "$run"
 fs -t proc proc "$run/proc"
 fs -t sysfs -o ro sysfs "$run/sys"
 fs --bind /dev "$run/dev"
