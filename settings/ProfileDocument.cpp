@@ -182,6 +182,10 @@ ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
 }
 
 ProfileDocument::Section* ProfileDocument::find(std::string_view section) const {
+    if (lastFound_.section != nullptr && !lastFound_.section->removed &&
+        section == lastFound_.name) {
+        return lastFound_.section;
+    }
     Section* found = nullptr;
     headers_.visit(NameHash(section), [&](std::size_t offset) {
         std::size_t at = offset;
@@ -192,26 +196,25 @@ ProfileDocument::Section* ProfileDocument::find(std::string_view section) const 
         found = candidate.removed ? nullptr : &candidate;
         return found != nullptr;
     });
-    if (found != nullptr) {
-        return found;
-    }
-    for (Section& added : addedSections_) {
-        if (!added.removed && SameName(*SectionName(added.addedHeader), section)) {
-            return &added;
+    for (auto added = addedSections_.begin(); found == nullptr && added != addedSections_.end();
+         ++added) {
+        if (!added->removed && SameName(*SectionName(added->addedHeader), section)) {
+            found = &*added;
         }
     }
-    return nullptr;
+    if (found != nullptr) {
+        lastFound_.name = section;
+        lastFound_.section = found;
+    }
+    return found;
 }
 
-std::string_view ProfileDocument::lineText(const Section& section, const FoundKey& key) const {
-    if (key.added != nullptr) {
-        return *key.added;
-    }
-    const auto changed = section.changedLines.find(key.offset);
+std::string_view ProfileDocument::lineText(const Section& section, std::size_t offset) const {
+    const auto changed = section.changedLines.find(offset);
     if (changed != section.changedLines.end()) {
         return *changed->second;
     }
-    std::size_t at = key.offset;
+    std::size_t at = offset;
     return NextLine(text_, at).text;
 }
 
@@ -223,8 +226,9 @@ std::optional<ProfileDocument::FoundKey> ProfileDocument::findKey(Section& secti
         if (changed != section.changedLines.end() && !changed->second) {
             return false;
         }
-        if (IsKeyLine(lineText(section, FoundKey{offset, nullptr}), key)) {
-            found = FoundKey{offset, nullptr};
+        const std::string_view line = lineText(section, offset);
+        if (IsKeyLine(line, key)) {
+            found = FoundKey{offset, nullptr, line};
         }
         return found.has_value();
     });
@@ -233,7 +237,7 @@ std::optional<ProfileDocument::FoundKey> ProfileDocument::findKey(Section& secti
     }
     for (std::string& added : section.added) {
         if (IsKeyLine(added, key)) {
-            return FoundKey{0, &added};
+            return FoundKey{0, &added, added};
         }
     }
     return std::nullopt;
@@ -249,7 +253,7 @@ std::optional<std::string> ProfileDocument::value(std::string_view section,
     if (!line) {
         return std::nullopt;
     }
-    return ValueOf(lineText(*found, *line));
+    return ValueOf(line->line);
 }
 
 void ProfileDocument::setValue(std::string_view section, std::string_view key,
@@ -267,7 +271,7 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key,
         found->added.push_back(std::string(key) + "=" + std::string(value));
         return;
     }
-    std::string text(lineText(*found, *line));
+    std::string text(line->line);
     const auto valueStart = text.find_first_not_of(kBlanks, *EqualsSign(text) + 1);
     text.replace(valueStart == std::string::npos ? text.size() : valueStart, std::string::npos,
                  value);

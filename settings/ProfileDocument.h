@@ -67,16 +67,18 @@ class ProfileDocument final {
         std::string addedHeader;
         bool removed = false;
     };
-    // A key found in a section: a line of the text at offset, or an added line.
+    // A key found in a section: a line of the text at offset, or an added line, and the line's
+    // text as it reads now, so that the line is read once.
     struct FoundKey {
         std::size_t offset = 0;
         std::string* added = nullptr;
+        std::string_view line;
     };
 
     Section* find(std::string_view section) const;
     Section& indexed(std::size_t offset) const;
     std::optional<FoundKey> findKey(Section& section, std::string_view key) const;
-    std::string_view lineText(const Section& section, const FoundKey& key) const;
+    std::string_view lineText(const Section& section, std::size_t offset) const;
     void appendAdded(std::string& out, const std::vector<std::string>& lines) const;
 
     std::string text_;
@@ -85,6 +87,22 @@ class ProfileDocument final {
     mutable std::map<std::size_t, Section> sections_;
     // Sections added at the end; a deque keeps them in place as more are added.
     mutable std::deque<Section> addedSections_;
+    // The last section found and the name it was asked by: the settings are read key after key
+    // of one section. A section found stays the first of its name until it is removed, since
+    // sections are only ever added after all others. A copied or moved document starts without
+    // it, so that it never points into another document.
+    struct LastFound {
+        LastFound() = default;
+        LastFound(const LastFound&) {}
+        LastFound& operator=(const LastFound&) {
+            section = nullptr;
+            return *this;
+        }
+
+        std::string name;
+        Section* section = nullptr;
+    };
+    mutable LastFound lastFound_;
     std::string newLineBreak_ = "\r\n";
 };
 

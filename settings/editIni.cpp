@@ -75,8 +75,12 @@ std::string EditIni::GetReadPath(const std::string& fileName) const {
 StoredSettings EditIni::LoadSettings(const std::string& fileName) {
     StoredSettings stored;
     const std::string path = GetReadPath(fileName);
+    // One buffer for every value: only what a call copies into it, up to its NUL, is read.
+    std::string buffer;
     const auto readText = [&](const std::string& section, const std::string& key, int size) {
-        std::string buffer(static_cast<std::size_t>(size), '\0');
+        if (buffer.size() < static_cast<std::size_t>(size)) {
+            buffer.resize(static_cast<std::size_t>(size));
+        }
         const auto count =
             profile_.GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
                                               static_cast<std::uint32_t>(size), path.c_str());
