@@ -29,6 +29,9 @@ function(tarvoline_program target window folder)
         if(NOT TARVOLINE_SANITIZE AND NOT TARVOLINE_FUZZ)
             target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
         endif()
+        # Its relative relocations, most of those the start applies, packed into a few words each:
+        # fewer pages to read and touch before the first folder is made.
+        target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
 
         add_library(${window} MODULE ${PROJECT_SOURCE_DIR}/app/WindowModule.cpp ${window_sources})
         target_link_libraries(${window} PRIVATE tarvoline_qt)
