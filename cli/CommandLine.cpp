@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/CommandLineText.h"
 #include "cli/FolderOperand.h"
 #include "engine/chkFunction.h"
 
@@ -170,8 +171,8 @@ int Choice(std::string_view option, std::string_view value,
     for (std::string_view name : names) {
         known += (known.empty() ? "" : ", ") + std::string(name);
     }
-    throw UsageError{std::string(option) + " takes " + known + " or 0 to " +
-                     std::to_string(index - 1) + ", not " + Quoted(value)};
+    throw UsageError{
+        CommandLineText("usage.choice", {option, known, std::to_string(index - 1), Quoted(value)})};
 }
 
 DayShift ParseDays(std::string_view value) {
@@ -181,8 +182,7 @@ DayShift ParseDays(std::string_view value) {
         count.remove_prefix(1);
     }
     if (!IsFieldNumber(count)) {
-        throw UsageError{"--days takes a whole number of days from -999 to 999, not " +
-                         Quoted(value)};
+        throw UsageError{CommandLineText("usage.days", {Quoted(value)})};
     }
     if (std::stoi(std::string(count)) == 0) {
         return {DateChoice::Today, {}};
@@ -197,7 +197,7 @@ Separator ParseSeparator(std::string_view value) {
     if (value == "_") {
         return Separator::Underscore;
     }
-    throw UsageError{"--separator takes - or _, not " + Quoted(value)};
+    throw UsageError{CommandLineText("usage.separator", {Quoted(value)})};
 }
 
 SeparatorPlaces ParseSeparate(std::string_view value) {
@@ -218,8 +218,7 @@ SeparatorPlaces ParseSeparate(std::string_view value) {
         } else if (place == "num") {
             places.num = true;
         } else {
-            throw UsageError{"--separate takes none or a list of ymd, hms, dt and num, not " +
-                             Quoted(value)};
+            throw UsageError{CommandLineText("usage.separate", {Quoted(value)})};
         }
         if (comma == std::string_view::npos) {
             return places;
@@ -234,13 +233,12 @@ NumberRange ParseNumbers(std::string_view value) {
     const std::string_view end =
         dash == std::string_view::npos ? std::string_view() : value.substr(dash + 1);
     if (!IsFieldNumber(start) || (dash != std::string_view::npos && !IsFieldNumber(end))) {
-        throw UsageError{"--numbers takes START or START-END, each 0 to 999, not " + Quoted(value)};
+        throw UsageError{CommandLineText("usage.numbers", {Quoted(value)})};
     }
     // The window keeps the end at least as large as the start; a range running backwards
     // would make nothing and still report success.
     if (!end.empty() && std::stoi(std::string(end)) < std::stoi(std::string(start))) {
-        throw UsageError{"--numbers: the end number " + Quoted(end) +
-                         " is smaller than the start number " + Quoted(start)};
+        throw UsageError{CommandLineText("usage.numbers-backwards", {Quoted(end), Quoted(start)})};
     }
     return {std::string(start), std::string(end)};
 }
@@ -309,7 +307,7 @@ bool ParseCreate(const std::vector<std::string>& args, CreateOptions& options) {
         if (operandsOnly || word == "-" || !word.starts_with('-')) {
             const std::optional<std::string> folder = FolderOperand(word);
             if (!folder) {
-                throw UsageError{Quoted(word) + " is no file URI of a folder on this computer"};
+                throw UsageError{CommandLineText("usage.not-a-folder-uri", {Quoted(word)})};
             }
             options.folders.push_back(*folder);
             continue;
@@ -320,26 +318,27 @@ bool ParseCreate(const std::vector<std::string>& args, CreateOptions& options) {
         }
         const OptionName* option = FindOption(word);
         if (option == nullptr) {
-            throw UsageError{"unknown option " + Quoted(word.substr(0, word.find('=')))};
+            throw UsageError{
+                CommandLineText("usage.unknown-option", {Quoted(word.substr(0, word.find('=')))})};
         }
         const std::size_t equals = word.find('=');
         std::string_view value;
         if (!option->takesValue) {
             if (equals != std::string::npos) {
-                throw UsageError{std::string(option->name) + " takes no value"};
+                throw UsageError{CommandLineText("usage.takes-no-value", {option->name})};
             }
         } else if (equals != std::string::npos) {
             value = std::string_view(word).substr(equals + 1);
         } else if (at + 1 < args.size()) {
             value = args[++at];
         } else {
-            throw UsageError{std::string(option->name) + " needs a value"};
+            throw UsageError{CommandLineText("usage.needs-value", {option->name})};
         }
         help = help || option->option == Option::Help;
         Apply(*option, value, options);
     }
     if (options.next && !options.numbers && !help) {
-        throw UsageError{"--next needs --numbers: it says where numbered folders start"};
+        throw UsageError{std::string(CommandLineText("usage.next-needs-numbers"))};
     }
     return help;
 }
@@ -351,7 +350,7 @@ CommandLine::Kind ParseSetup(const std::vector<std::string>& args, bool& remove)
             return CommandLine::Kind::Help;
         }
         if (args[at] != "--remove") {
-            throw UsageError{"setup-file-managers takes only --remove, not " + Quoted(args[at])};
+            throw UsageError{CommandLineText("usage.setup-takes", {Quoted(args[at])})};
         }
         remove = true;
     }
@@ -365,7 +364,7 @@ CommandLine::Kind ParseUndo(const std::vector<std::string>& args, bool& dryRun) 
             return CommandLine::Kind::Help;
         }
         if (args[at] != "--dry-run") {
-            throw UsageError{"undo takes only --dry-run, not " + Quoted(args[at])};
+            throw UsageError{CommandLineText("usage.undo-takes", {Quoted(args[at])})};
         }
         dryRun = true;
     }
@@ -377,16 +376,16 @@ CommandLine::Kind ParseUndo(const std::vector<std::string>& args, bool& dryRun) 
 [[noreturn]] void ThrowAfterToolkitOptions(const std::vector<std::string>& args) {
     const std::size_t end = ToolkitOptionsEnd(args);
     if (end == args.size()) {
-        throw UsageError{"the options of the toolkit are the window's"};
+        throw UsageError{std::string(CommandLineText("usage.toolkit-options"))};
     }
     const std::string& word = args[end];
     if (FindToolkitOption(word) != nullptr) {
-        throw UsageError{Quoted(word) + " needs a value"};
+        throw UsageError{CommandLineText("usage.needs-value", {Quoted(word)})};
     }
     if (word.starts_with('-')) {
-        throw UsageError{"unknown option " + Quoted(word)};
+        throw UsageError{CommandLineText("usage.unknown-option", {Quoted(word)})};
     }
-    throw UsageError{"the window takes only Qt's own options, not " + Quoted(word)};
+    throw UsageError{CommandLineText("usage.window-takes", {Quoted(word)})};
 }
 
 }  // namespace
@@ -411,18 +410,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (first == "undo") {
             line.kind = ParseUndo(args, line.undoDryRun);
         } else if (FindOption(first) != nullptr) {
-            throw UsageError{Quoted(first.substr(0, first.find('='))) +
-                             " is an option of 'tarvoline create'"};
+            throw UsageError{
+                CommandLineText("usage.create-option", {Quoted(first.substr(0, first.find('=')))})};
         } else if (FindToolkitOption(first) != nullptr || IsToolkitOptionWithValue(first)) {
             ThrowAfterToolkitOptions(args);
         } else if (first.starts_with('-')) {
-            throw UsageError{"unknown option " + Quoted(first)};
+            throw UsageError{CommandLineText("usage.unknown-option", {Quoted(first)})};
         } else {
-            throw UsageError{"unknown command " + Quoted(first)};
+            throw UsageError{CommandLineText("usage.unknown-command", {Quoted(first)})};
         }
     } catch (const UsageError& error) {
         line.kind = CommandLine::Kind::Error;
-        line.error = error.message + " (see 'tarvoline --help')";
+        line.error = CommandLineText("usage.see-help", {error.message});
     }
     if (line.kind != CommandLine::Kind::Create) {
         line.options = {};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace tarvoline {
 
 // What "tarvoline --help" prints.
-std::string_view Usage();
+std::string Usage();
 
 }  // namespace tarvoline

@@ -1,6 +1,7 @@
 #include "services/Catalogue.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "services/UserLanguages.h"
 
@@ -17,28 +18,37 @@ struct CatalogueEntry {
 
 #include "CatalogueTable.inc"
 
-// The first language the user asks for that has a catalogue; else the program's own, the first.
-std::size_t ChooseLanguage(const std::vector<std::string>& wanted) {
-    for (const std::string& language : wanted) {
-        for (std::size_t column = 0; column < kLanguageCount; ++column) {
-            if (kLanguages[column] == language) {
-                return column;
-            }
+std::optional<std::size_t> ColumnOf(std::string_view language) {
+    for (std::size_t column = 0; column < kLanguageCount; ++column) {
+        if (kLanguages[column] == language) {
+            return column;
         }
     }
-    return 0;
+    return std::nullopt;
+}
+
+// The first language the user asks for that has a catalogue; none when there is none.
+std::optional<std::size_t> ChooseLanguage(const std::vector<std::string>& wanted) {
+    for (const std::string& language : wanted) {
+        if (const auto column = ColumnOf(language)) {
+            return column;
+        }
+    }
+    return std::nullopt;
 }
 
 // Asked once per copy of the core, when the first text is shown: the answer cannot change.
-std::size_t LanguageColumn() {
-    static const std::size_t column = ChooseLanguage(UserLanguages());
+const std::optional<std::size_t>& WantedColumn() {
+    static const std::optional<std::size_t> column = ChooseLanguage(UserLanguages());
     return column;
 }
 
-}  // namespace
+// The user's language, else the program's own, the first.
+std::size_t LanguageColumn() {
+    return WantedColumn().value_or(0);
+}
 
-std::string_view CatalogueText(std::string_view layer, std::string_view id) {
-    const std::size_t column = LanguageColumn();
+std::string_view TextIn(std::size_t column, std::string_view layer, std::string_view id) {
     for (const auto& entry : kEntries) {
         if (entry.id == id && entry.layer == layer) {
             return entry.texts[column];
@@ -48,9 +58,7 @@ std::string_view CatalogueText(std::string_view layer, std::string_view id) {
     return id;
 }
 
-std::string CatalogueText(std::string_view layer, std::string_view id,
-                          std::initializer_list<std::string_view> arguments) {
-    const std::string_view text = CatalogueText(layer, id);
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> arguments) {
     std::string filled;
     filled.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -65,6 +73,27 @@ std::string CatalogueText(std::string_view layer, std::string_view id,
         }
     }
     return filled;
+}
+
+}  // namespace
+
+std::string_view CatalogueText(std::string_view layer, std::string_view id) {
+    return TextIn(LanguageColumn(), layer, id);
+}
+
+std::string CatalogueText(std::string_view layer, std::string_view id,
+                          std::initializer_list<std::string_view> arguments) {
+    return Filled(CatalogueText(layer, id), arguments);
+}
+
+std::string_view CatalogueTextOr(std::string_view fallback, std::string_view layer,
+                                 std::string_view id) {
+    return TextIn(WantedColumn().value_or(ColumnOf(fallback).value_or(0)), layer, id);
+}
+
+std::string CatalogueTextOr(std::string_view fallback, std::string_view layer, std::string_view id,
+                            std::initializer_list<std::string_view> arguments) {
+    return Filled(CatalogueTextOr(fallback, layer, id), arguments);
 }
 
 std::string_view CatalogueLanguage() {

@@ -14,6 +14,12 @@ std::string_view CatalogueText(std::string_view layer, std::string_view id);
 // The text with each "{0}", "{1}", ... replaced by the argument of that number.
 std::string CatalogueText(std::string_view layer, std::string_view id,
                           std::initializer_list<std::string_view> arguments);
+// The same for a layer whose texts fall back on another language than the program's own when no
+// catalogue speaks the user's: the command line, whose English scripts read.
+std::string_view CatalogueTextOr(std::string_view fallback, std::string_view layer,
+                                 std::string_view id);
+std::string CatalogueTextOr(std::string_view fallback, std::string_view layer, std::string_view id,
+                            std::initializer_list<std::string_view> arguments);
 // The language the texts are in, as its catalogue is named: "ja", "en".
 std::string_view CatalogueLanguage();
 

@@ -330,6 +330,56 @@ TEST_F(ProgramCommandLineTest, AnUnknownOptionIsAUsageErrorAndQtsOwnStillStartTh
     EXPECT_THAT(window.err, StartsWith("Tarvoline needs a graphical session"));
 }
 
+// The command line's own words, its help and its usage errors, follow the user's language; with
+// none that has a catalogue they are English, which scripts read.
+TEST_F(ProgramCommandLineTest, HelpAndUsageErrorsAreJapaneseUnderAJapaneseLocale) {
+    const std::vector<std::string> japanese{"LANG=ja_JP.UTF-8"};
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"undo", "--help"}}) {
+        const ChildResult help = run(args, japanese);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_THAT(help.out, StartsWith("使い方: tarvoline\n"));
+        EXPECT_THAT(help.out, HasSubstr("  --dry-run                作成するものを表示するだけで"));
+        EXPECT_THAT(help.out, HasSubstr("\"tarvoline setup-file-managers\" は"));
+        EXPECT_THAT(help.err, IsEmpty());
+    }
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    for (const Case& refused : {
+             Case{{"create", "--days", "1000"},
+                  "--days に指定できるのは -999 から 999 までの整数の日数です ('1000' "
+                  "は指定できません)"},
+             Case{{"create", "--numbers", "9-3"},
+                  "--numbers: 終了番号 '3' が開始番号 '9' より小さくなっています"},
+             Case{{"create", "--mode", "week"},
+                  "--mode に指定できるのは date, datetime または 0 から 1 です ('week' "
+                  "は指定できません)"},
+             Case{{"--bogus"}, "'--bogus' というオプションはありません"},
+             Case{{"undo", "now"},
+                  "undo に指定できるのは --dry-run だけです ('now' は指定できません)"},
+         }) {
+        const ChildResult result = run(refused.args, japanese);
+        EXPECT_EQ(result.exitCode, 2) << refused.error;
+        EXPECT_EQ(result.err,
+                  "tarvoline: " + refused.error + " ('tarvoline --help' を参照してください)\n");
+    }
+}
+
+TEST_F(ProgramCommandLineTest, HelpAndUsageErrorsAreEnglishWhenNoCatalogueSpeaksTheLanguage) {
+    for (const std::vector<std::string>& env :
+         {std::vector<std::string>{"LANG=en_US.UTF-8"},
+          std::vector<std::string>{"LANG=de_DE.UTF-8"},
+          std::vector<std::string>{"LC_ALL=POSIX", "LANG=ja_JP.UTF-8"},
+          std::vector<std::string>{"LANG=C.UTF-8", "LANGUAGE=ja"}}) {
+        EXPECT_THAT(run({"--help"}, env).out, StartsWith("Usage: tarvoline\n")) << env.front();
+        EXPECT_EQ(run({"undo", "now"}, env).err,
+                  "tarvoline: undo takes only --dry-run, not 'now' (see 'tarvoline --help')\n")
+            << env.front();
+    }
+}
+
 TEST_F(ProgramCommandLineTest, RunsWhileTheWindowIsOpen) {
     temp.make("a");
     FlockSingleInstance window({{runtime_.string()}});

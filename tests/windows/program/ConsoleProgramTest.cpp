@@ -238,4 +238,18 @@ TEST_F(Cp932ConsoleProgram, TheDryRunAnswersAsTheRealRunOnAJapaneseBaseFolder) {
 }
 
 }  // namespace
+
+// A Japanese Windows speaks Japanese on the command line too, in the console's code page.
+TEST_F(Cp932ConsoleProgram, HelpAndUsageErrorsAreJapanese) {
+    const Finished help = program(L"--help");
+    EXPECT_EQ(help.code, 0u);
+    EXPECT_THAT(help.out, StartsWith(InCodePage("使い方: tarvoline\r\n", 932)));
+    EXPECT_THAT(help.out, HasSubstr(InCodePage("コンソールのコードページ", 932)));
+    const Finished refused = program(L"undo now");
+    EXPECT_EQ(refused.code, 2u);
+    EXPECT_EQ(refused.err,
+              InCodePage("tarvoline: undo に指定できるのは --dry-run だけです ('now' "
+                         "は指定できません) ('tarvoline --help' を参照してください)\r\n",
+                         932));
+}
 }  // namespace tarvoline::test
