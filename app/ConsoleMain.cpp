@@ -8,6 +8,7 @@
 #include "app/CommandLineMain.h"
 #include "cli/ExitCode.h"
 #include "os/windows/CommandLineWords.h"
+#include "os/windows/ProgramFile.h"
 #include "os/windows/SearchPathRegistry.h"
 #include "os/windows/StandardOutput.h"
 #include "os/windows/SystemFailure.h"
@@ -24,17 +25,8 @@ using namespace tarvoline;
 
 // The folder this program is in, with its trailing backslash; empty when Windows cannot say.
 std::wstring ProgramFolder() {
-    for (DWORD size = MAX_PATH;; size *= 2) {
-        std::wstring file(size, L'\0');
-        const DWORD length = ::GetModuleFileNameW(nullptr, file.data(), size);
-        if (length == 0) {
-            return {};
-        }
-        if (length < size) {
-            file.resize(length);
-            return file.substr(0, file.find_last_of(L"\\/") + 1);
-        }
-    }
+    const std::wstring file = ProgramFile();
+    return file.substr(0, file.find_last_of(L"\\/") + 1);
 }
 
 std::wstring WindowProgram() {

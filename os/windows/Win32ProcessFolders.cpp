@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/FolderPath.h"
+#include "os/windows/ProgramFile.h"
 #include "os/windows/WideText.h"
 
 namespace tarvoline {
@@ -36,24 +37,13 @@ std::optional<std::string> Win32ProcessFolders::currentFolder() const {
 }
 
 std::optional<std::string> Win32ProcessFolders::programFolder() const {
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (;;) {
-        const DWORD written =
-            ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (written == 0) {
-            return std::nullopt;
-        }
-        if (written < buffer.size()) {
-            std::wstring program(buffer.data(), written);
-            const auto separator = program.find_last_of(L'\\');
-            if (separator == std::wstring::npos) {
-                return std::nullopt;
-            }
-            program.resize(separator == 2 ? 3 : separator);
-            return Normal(program);
-        }
-        buffer.resize(buffer.size() * 2);
+    std::wstring program = ProgramFile();
+    const auto separator = program.find_last_of(L'\\');
+    if (separator == std::wstring::npos) {
+        return std::nullopt;
     }
+    program.resize(separator == 2 ? 3 : separator);
+    return Normal(program);
 }
 
 }  // namespace tarvoline
