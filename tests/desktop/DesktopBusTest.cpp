@@ -26,6 +26,17 @@ class DesktopBusTest : public CreationFixture {
   protected:
     DesktopBusTest() { ::unsetenv("DESKTOP_STARTUP_ID"); }
     std::string log(const char* name) const { return (temp.path() / name).string(); }
+    // A copy of the real program making today's folder in target, started as a file manager
+    // starts it: no terminal on any of its streams, the private bus as the session's.
+    ChildResult createAsFileManager(const fs::path& target) {
+        const fs::path program = temp.make("program") / "tarvoline";
+        fs::copy_file(TARVOLINE_PROGRAM, program);
+        fs::permissions(program, fs::perms::owner_all);
+        return RunChild(program, {"create", target.string()},
+                        {"HOME=" + temp.make("home").string(), "XDG_RUNTIME_DIR=" + log("bus"),
+                         "DBUS_SESSION_BUS_ADDRESS=" + bus.address()},
+                        temp.make("scratch"));
+    }
 
     PrivateBus bus{temp.make("bus")};
 };
@@ -83,15 +94,7 @@ TEST_F(DesktopBusTest, ANoticeReachesTheNotificationServiceWithItsMarkupEscaped)
 // The real program, started as a file manager starts it: no terminal on any of its streams.
 TEST_F(DesktopBusTest, CreateHereWithoutATerminalTellsItsOutcomeInANotice) {
     StandIn notifications(log("notify.log"), {"org.freedesktop.Notifications"});
-    const fs::path program = temp.make("program") / "tarvoline";
-    fs::copy_file(TARVOLINE_PROGRAM, program);
-    fs::permissions(program, fs::perms::owner_all);
-    const fs::path target = temp.make("対象 folder");
-    const ChildResult result =
-        RunChild(program, {"create", target.string()},
-                 {"HOME=" + temp.make("home").string(), "XDG_RUNTIME_DIR=" + log("bus"),
-                  "DBUS_SESSION_BUS_ADDRESS=" + bus.address()},
-                 temp.make("scratch"));
+    const ChildResult result = createAsFileManager(temp.make("対象 folder"));
     ASSERT_EQ(result.exitCode, 0) << result.err;
     ASSERT_EQ(result.out.back(), '\n');
     const std::string made = result.out.substr(0, result.out.size() - 1);
@@ -108,15 +111,8 @@ TEST_F(DesktopBusTest, TheNoticeOfCreateHereOffersTheUndo) {
     ::setenv("TARVOLINE_STANDIN_PRESS", "undo", 1);
     StandIn notifications(log("notify.log"), {"org.freedesktop.Notifications"});
     ::unsetenv("TARVOLINE_STANDIN_PRESS");
-    const fs::path program = temp.make("program") / "tarvoline";
-    fs::copy_file(TARVOLINE_PROGRAM, program);
-    fs::permissions(program, fs::perms::owner_all);
     const fs::path target = temp.make("target");
-    const ChildResult result =
-        RunChild(program, {"create", target.string()},
-                 {"HOME=" + temp.make("home").string(), "XDG_RUNTIME_DIR=" + log("bus"),
-                  "DBUS_SESSION_BUS_ADDRESS=" + bus.address()},
-                 temp.make("scratch"));
+    const ChildResult result = createAsFileManager(target);
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     const std::vector<std::string> calls = notifications.waitForCalls(5);
