@@ -30,18 +30,18 @@ std::string Shown(const std::string& character) {
 }  // namespace
 
 MessageRequest SingleConfirmationMessage(std::string_view path) {
-    return {MessageKind::Confirmation, Text("confirm", {path}), MessageButtons::OkCancel,
-            MessageIcon::None, std::string(path)};
+    return {EngineMessage::Confirmation, MessageText(EngineMessage::Confirmation, {path}),
+            MessageButtons::OkCancel, MessageIcon::None, std::string(path)};
 }
 
 MessageRequest NumberedConfirmationMessage(std::string_view path) {
-    return {MessageKind::Confirmation, Text("confirmNumbered", {path}), MessageButtons::OkCancel,
+    return {EngineMessage::Confirmation, Text("confirmNumbered", {path}), MessageButtons::OkCancel,
             MessageIcon::None, std::string(path)};
 }
 
 MessageRequest AlreadyThereMessage(std::string_view path) {
-    return {MessageKind::AlreadyThere, Text("alreadyThere", {path}), MessageButtons::Ok,
-            MessageIcon::None, std::string(path)};
+    return {EngineMessage::AlreadyThere, MessageText(EngineMessage::AlreadyThere, {path}),
+            MessageButtons::Ok, MessageIcon::None, std::string(path)};
 }
 
 MessageRequest NumberAlreadyThereMessage(std::string_view path) {
@@ -51,24 +51,24 @@ MessageRequest NumberAlreadyThereMessage(std::string_view path) {
 }
 
 MessageRequest FolderMissingMessage(std::string_view path) {
-    return {MessageKind::FolderMissing, Text("folderMissing", {path}), MessageButtons::Ok,
-            MessageIcon::None, std::string(path)};
+    return {EngineMessage::FolderMissing, MessageText(EngineMessage::FolderMissing, {path}),
+            MessageButtons::Ok, MessageIcon::None, std::string(path)};
 }
 
 MessageRequest NoFolderGivenMessage() {
-    return {MessageKind::NoFolderGiven, Text("noFolderGiven", {})};
+    return {EngineMessage::NoFolderGiven, MessageText(EngineMessage::NoFolderGiven)};
 }
 
 MessageRequest NoDayCountMessage() {
-    return {MessageKind::NoDayCount, Text("noDayCount", {})};
+    return {EngineMessage::NoDayCount, MessageText(EngineMessage::NoDayCount)};
 }
 
 MessageRequest LabelFaultMessage(const LabelFault& fault) {
     switch (fault.kind) {
         case LabelFault::Kind::Character:
-            return {MessageKind::InvalidLabel, Text("labelCharacter", {Shown(fault.detail)})};
+            return {EngineMessage::InvalidLabel, Text("labelCharacter", {Shown(fault.detail)})};
         case LabelFault::Kind::Ending:
-            return {MessageKind::InvalidLabel, Text("labelEnding", {Shown(fault.detail)})};
+            return {EngineMessage::InvalidLabel, Text("labelEnding", {Shown(fault.detail)})};
         case LabelFault::Kind::TooLong:
             break;
     }
@@ -77,17 +77,18 @@ MessageRequest LabelFaultMessage(const LabelFault& fault) {
 #else
     const char* inUnits = "labelTooLong.bytes";
 #endif
-    return {MessageKind::InvalidLabel, Text(inUnits, {fault.detail})};
+    return {EngineMessage::InvalidLabel, Text(inUnits, {fault.detail})};
 }
 
 MessageRequest CreationFailedMessage(std::string_view dirpath, std::string_view reason) {
-    return {MessageKind::CreationFailed, Text("creationFailed", {dirpath, reason}),
-            MessageButtons::Ok, MessageIcon::None, std::string(dirpath)};
+    return {EngineMessage::CreationFailed,
+            MessageText(EngineMessage::CreationFailed, {dirpath, reason}), MessageButtons::Ok,
+            MessageIcon::None, std::string(dirpath)};
 }
 
 MessageRequest OpenFailedMessage(std::string_view folder, std::string_view reason) {
-    return {MessageKind::OpenFailed, Text("openFailed", {folder, reason}), MessageButtons::Ok,
-            MessageIcon::None, std::string(folder)};
+    return {EngineMessage::OpenFailed, MessageText(EngineMessage::OpenFailed, {folder, reason}),
+            MessageButtons::Ok, MessageIcon::None, std::string(folder)};
 }
 
 }  // namespace tarvoline

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/FolderLabel.h"
+#include "engine/MessageKinds.h"
 #include "services/MessageBoxes.h"
 
 namespace tarvoline {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "services/Catalogue.h"
+#include "ui/form/MessageKinds.h"
 
 namespace tarvoline {
 
@@ -15,7 +15,7 @@ void ModelFault::report(const std::string& what) {
     }
     reported_ = true;
     try {
-        messageBoxes_.show({MessageKind::UnexpectedFault, ModelFaultText(what), MessageButtons::Ok,
+        messageBoxes_.show({FormMessage::UnexpectedFault, ModelFaultText(what), MessageButtons::Ok,
                             MessageIcon::Stop});
     } catch (...) {
         // The box was closed by the program's end, or could not be shown: the end comes all
@@ -25,7 +25,7 @@ void ModelFault::report(const std::string& what) {
 }
 
 std::string ModelFaultText(const std::string& what) {
-    return CatalogueText("ui/form", "fault", {what});
+    return MessageText(FormMessage::UnexpectedFault, {what});
 }
 
 }  // namespace tarvoline

@@ -1,8 +1,8 @@
 #include "base/Text.h"
 #include "engine/Preview.h"
-#include "services/Catalogue.h"
 #include "ui/main/FormValues.h"
 #include "ui/main/FrmMain.h"
+#include "ui/main/MessageKinds.h"
 
 namespace tarvoline {
 
@@ -11,7 +11,7 @@ void FrmMain::wireLifecycle() {
     onUnload = [this] { SaveAndExit(); };
     cmdHstClear.onClick = [this] {
         const MessageAnswer answer = services_.engine.messageBoxes.show(
-            {MessageKind::ClearHistory, std::string(CatalogueText("ui/main", "clearHistory")),
+            {MainWindowMessage::ClearHistory, MessageText(MainWindowMessage::ClearHistory),
              MessageButtons::YesNo, MessageIcon::Question});
         if (answer == MessageAnswer::Yes) {
             ClearHistory();

@@ -6,6 +6,7 @@
 #include "engine/chkFunction.h"
 #include "services/Catalogue.h"
 #include "ui/main/FrmMain.h"
+#include "ui/main/MessageKinds.h"
 
 namespace tarvoline {
 
@@ -59,7 +60,7 @@ void FrmMain::NumberFieldChange(TextBox& field, bool& selfChange) {
         return;
     }
     services_.engine.messageBoxes.show(
-        {MessageKind::NotANumber, std::string(CatalogueText("ui/main", "notANumber"))});
+        {MainWindowMessage::NotANumber, MessageText(MainWindowMessage::NotANumber)});
     RewriteOwnText(field, selfChange, {});
     setFocus(field);
 }
@@ -81,11 +82,12 @@ void FrmMain::txtAutoNumValidate(int index) {
     end.setText(start.text());
     if (index == 0) {
         services_.engine.messageBoxes.show(
-            {MessageKind::RangeBackwards, std::string(CatalogueText("ui/main", "firstAfterLast"))});
+            {MainWindowMessage::RangeBackwards,
+             std::string(CatalogueText("ui/main", "firstAfterLast"))});
         setFocus(start);
     } else {
         services_.engine.messageBoxes.show(
-            {MessageKind::RangeBackwards,
+            {MainWindowMessage::RangeBackwards,
              std::string(CatalogueText("ui/main", "lastBeforeFirst"))});
         setFocus(end);
     }

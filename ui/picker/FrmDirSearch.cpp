@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "engine/getPath.h"
 #include "services/Catalogue.h"
+#include "ui/picker/MessageKinds.h"
 
 namespace tarvoline {
 
@@ -127,8 +128,8 @@ bool FrmDirSearch::CheckFolderExists(std::string& p) {
     if (services_.fileSystem.isFolder(absolute(p))) {
         return true;
     }
-    services_.messageBoxes.show({MessageKind::PickerFolderMissing,
-                                 CatalogueText("ui/picker", "folderMissing", {p}),
+    services_.messageBoxes.show({PickerMessage::FolderMissing,
+                                 MessageText(PickerMessage::FolderMissing, {p}),
                                  MessageButtons::OkCancel, MessageIcon::Stop});
     return false;
 }
@@ -157,7 +158,7 @@ void FrmDirSearch::chooseDrive() {
             break;
         } catch (const Failure& failure) {
             const MessageAnswer answer = services_.messageBoxes.show(
-                {MessageKind::DriveUnavailable, failure.reason(), MessageButtons::RetryCancel,
+                {PickerMessage::DriveUnavailable, failure.reason(), MessageButtons::RetryCancel,
                  MessageIcon::Information});
             if (answer != MessageAnswer::Retry) {
                 break;
@@ -201,8 +202,8 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
 
 void FrmDirSearch::showInvalidAddress(const std::string& p, const Failure& failure) {
     services_.messageBoxes.show(
-        {MessageKind::InvalidAddress,
-         CatalogueText("ui/picker", "invalidAddress", {p, failure.reason()})});
+        {PickerMessage::InvalidAddress,
+         MessageText(PickerMessage::InvalidAddress, {p, failure.reason()})});
 }
 
 }  // namespace tarvoline

@@ -5,7 +5,9 @@
 #include "base/Failure.h"
 #include "base/PathSeparator.h"
 #include "engine/CreateCommand.h"
+#include "engine/MessageKinds.h"
 #include "support/CreationFixture.h"
+#include "support/MessageKindPrinter.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -290,7 +292,7 @@ TEST_F(CreateCommandTest, AFolderThatCannotBeShownIsNamedWithTheReason) {
     EXPECT_TRUE(isFolder("b/20040301"));
     EXPECT_THAT(unstartable.tried, ElementsAre(base("a") + "20040301"));
     ASSERT_FALSE(boxes.shown().empty());
-    EXPECT_EQ(boxes.shown().back().kind, MessageKind::OpenFailed);
+    EXPECT_EQ(boxes.shown().back().kind, EngineMessage::OpenFailed);
     EXPECT_EQ(boxes.texts().back(), "作成したフォルダを開けませんでした\r\n'" + base("a") +
                                         "20040301'\r\nxdg-open: No such file or directory");
     EXPECT_EQ(last.end, CreateEnd::Failed);
@@ -335,7 +337,7 @@ TEST_F(CreateCommandTest, AFileManagerThatFailsAfterItsStartIsToldForTheFirstFol
         EXPECT_EQ(endsInFailure.waits, 1);
         EXPECT_EQ(boxes.texts().back(), "作成したフォルダを開けませんでした\r\n'" + base("b") +
                                             "20040301'\r\nxdg-open ended with status 3");
-        EXPECT_EQ(boxes.shown().back().kind, MessageKind::OpenFailed);
+        EXPECT_EQ(boxes.shown().back().kind, EngineMessage::OpenFailed);
         EXPECT_EQ(last.end, CreateEnd::Failed);
         EXPECT_EQ(finishingRuns, 0);
         for (const char* row : {"a", "b", "c"}) {

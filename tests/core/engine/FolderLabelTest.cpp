@@ -7,6 +7,7 @@
 #include "engine/getPath.h"
 #include "support/CreationFixture.h"
 #include "support/FakeServices.h"
+#include "support/MessageKindPrinter.h"
 
 namespace tarvoline::test {
 namespace {
@@ -156,7 +157,7 @@ TEST(LabelFaultMessage, NamesTheCharacterOrTheLength) {
               "フォルダ名が長すぎます: 256 バイト（255 バイトまで）");
 #endif
     EXPECT_EQ(LabelFaultMessage({LabelFault::Kind::Character, "/"}).kind,
-              MessageKind::InvalidLabel);
+              EngineMessage::InvalidLabel);
 }
 
 class LabelledCreation : public CreationFixture {};
@@ -179,7 +180,7 @@ TEST_F(LabelledCreation, ALabelNoNameCanHoldMakesNothing) {
     const CreateOutcome outcome = RunCreateCommand(request, services);
     EXPECT_EQ(outcome.end, CreateEnd::InvalidLabel);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].kind, MessageKind::InvalidLabel);
+    EXPECT_EQ(boxes.shown()[0].kind, EngineMessage::InvalidLabel);
     EXPECT_EQ(entries(), (std::vector<std::string>{"a", "a/20040301-x"}));
     EXPECT_TRUE(fileManager.opened.empty());
 }

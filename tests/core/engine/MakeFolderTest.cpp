@@ -3,8 +3,10 @@
 #include <fstream>
 
 #include "base/Failure.h"
+#include "engine/MessageKinds.h"
 #include "engine/makeDir.h"
 #include "support/CreationFixture.h"
+#include "support/MessageKindPrinter.h"
 
 namespace tarvoline::test {
 namespace {
@@ -87,7 +89,7 @@ TEST_F(MakeFolderTest, SingleFolderIsMadeAndReported) {
     boxes.then(MessageAnswer::Ok);
     EXPECT_EQ(make(), temp.base() + "20040301");
     EXPECT_THAT(boxes.texts(), ElementsAre("'" + temp.base() + "20040301' を作成します"));
-    EXPECT_EQ(boxes.shown()[0].kind, MessageKind::Confirmation);
+    EXPECT_EQ(boxes.shown()[0].kind, EngineMessage::Confirmation);
     EXPECT_TRUE(isFolder("20040301"));
 }
 
@@ -97,7 +99,7 @@ TEST_F(MakeFolderTest, SingleFolderBlockedByAFile) {
     EXPECT_EQ(make(), std::nullopt);
     EXPECT_EQ(boxes.texts().at(1), "'" + temp.base() + "20040301' は既に存在します");
     EXPECT_EQ(boxes.shown().at(1).buttons, MessageButtons::Ok);
-    EXPECT_EQ(boxes.shown().at(1).kind, MessageKind::AlreadyThere);
+    EXPECT_EQ(boxes.shown().at(1).kind, EngineMessage::AlreadyThere);
     EXPECT_THAT(entries(), ElementsAre("20040301"));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Messages.h"
+#include "support/MessageKindPrinter.h"
 
 namespace tarvoline::test {
 
@@ -26,17 +27,17 @@ const std::string kTricky = "/w/x' を作成します";
 INSTANTIATE_TEST_SUITE_P(
     Requests, MessagesTest,
     ::testing::Values(
-        Made{SingleConfirmationMessage("/w/20040301"), MessageKind::Confirmation,
+        Made{SingleConfirmationMessage("/w/20040301"), EngineMessage::Confirmation,
              MessageButtons::OkCancel},
-        Made{NumberedConfirmationMessage("/w/20040301"), MessageKind::Confirmation,
+        Made{NumberedConfirmationMessage("/w/20040301"), EngineMessage::Confirmation,
              MessageButtons::OkCancel},
-        Made{AlreadyThereMessage(kTricky), MessageKind::AlreadyThere, MessageButtons::Ok},
-        Made{NumberAlreadyThereMessage(kTricky), MessageKind::AlreadyThere,
+        Made{AlreadyThereMessage(kTricky), EngineMessage::AlreadyThere, MessageButtons::Ok},
+        Made{NumberAlreadyThereMessage(kTricky), EngineMessage::AlreadyThere,
              MessageButtons::OkCancel},
-        Made{FolderMissingMessage(kTricky), MessageKind::FolderMissing, MessageButtons::Ok},
-        Made{NoFolderGivenMessage(), MessageKind::NoFolderGiven, MessageButtons::Ok},
-        Made{NoDayCountMessage(), MessageKind::NoDayCount, MessageButtons::Ok},
-        Made{CreationFailedMessage(kTricky, kTricky), MessageKind::CreationFailed,
+        Made{FolderMissingMessage(kTricky), EngineMessage::FolderMissing, MessageButtons::Ok},
+        Made{NoFolderGivenMessage(), EngineMessage::NoFolderGiven, MessageButtons::Ok},
+        Made{NoDayCountMessage(), EngineMessage::NoDayCount, MessageButtons::Ok},
+        Made{CreationFailedMessage(kTricky, kTricky), EngineMessage::CreationFailed,
              MessageButtons::Ok}));
 
 TEST(MessagesTextTest, PathsStandBetweenQuotesBeforeTheFixedText) {

@@ -6,12 +6,15 @@
 #include <QtTest>
 #include <functional>
 
+#include "engine/MessageKinds.h"
 #include "support/OffscreenWarnings.h"
 #include "toolkit/qt/QtMessageBoxes.h"
 #include "toolkit/qt/QtModalDialogs.h"
 #include "toolkit/qt/QtTranslation.h"
 #include "ui/form/Button.h"
 #include "ui/form/Form.h"
+#include "ui/main/MessageKinds.h"
+#include "ui/picker/MessageKinds.h"
 
 Q_DECLARE_METATYPE(tarvoline::MessageButtons)
 Q_DECLARE_METATYPE(tarvoline::MessageIcon)
@@ -158,7 +161,7 @@ class MessageBoxesTest : public QObject {
         AnswerNextBox(static_cast<Answer>(answer), seen);
         QtMessageBoxes boxes;
         const MessageAnswer given = boxes.show(
-            {MessageKind::FolderMissing, "'/tmp/<b>x</b>' は存在しません", buttons, icon});
+            {EngineMessage::FolderMissing, "'/tmp/<b>x</b>' は存在しません", buttons, icon});
 
         QCOMPARE(given, expected);
         QCOMPARE(seen.title, QStringLiteral("Tarvoline"));
@@ -177,7 +180,7 @@ class MessageBoxesTest : public QObject {
         SeenBox seen;
         AnswerNextBox(Answer::First, seen);
         QtMessageBoxes boxes;
-        boxes.show({MessageKind::InvalidAddress, "指定アドレスが無効です\r\n'/nowhere/'"});
+        boxes.show({PickerMessage::InvalidAddress, "指定アドレスが無効です\r\n'/nowhere/'"});
         QCOMPARE(seen.text, QStringLiteral("指定アドレスが無効です\n'/nowhere/'"));
     }
 
@@ -201,7 +204,7 @@ class MessageBoxesTest : public QObject {
             shown->defaultButton()->click();
         });
         QtMessageBoxes boxes;
-        boxes.show({MessageKind::NotANumber, "数値を入力して下さい"});
+        boxes.show({MainWindowMessage::NotANumber, "数値を入力して下さい"});
 
         QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
         titleFont.setBold(true);
@@ -256,10 +259,10 @@ class MessageBoxesTest : public QObject {
         Owned first;
         Owned second;
         answerAndLook(first);
-        boxes.show({MessageKind::Confirmation, "作成しますか？", MessageButtons::OkCancel});
+        boxes.show({EngineMessage::Confirmation, "作成しますか？", MessageButtons::OkCancel});
         leaveNoActiveWindow();
         answerAndLook(second);
-        boxes.show({MessageKind::AlreadyThere, "'/tmp/20040301' は既に存在します"});
+        boxes.show({EngineMessage::AlreadyThere, "'/tmp/20040301' は既に存在します"});
 
         for (const Owned* owned : {&first, &second}) {
             QCOMPARE(owned->parent, &window);
@@ -278,10 +281,10 @@ class MessageBoxesTest : public QObject {
         picker.cmdOpen.onClick = [&] {
             pickerWindow = QApplication::activeModalWidget();
             answerAndLook(first);
-            boxes.show({MessageKind::InvalidAddress, "指定アドレスが無効です"});
+            boxes.show({PickerMessage::InvalidAddress, "指定アドレスが無効です"});
             leaveNoActiveWindow();
             answerAndLook(inPicker);
-            boxes.show({MessageKind::InvalidAddress, "指定アドレスが無効です"});
+            boxes.show({PickerMessage::InvalidAddress, "指定アドレスが無効です"});
             picker.close();
         };
         QTimer::singleShot(0, [] {

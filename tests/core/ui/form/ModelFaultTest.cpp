@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "services/ProgramEnd.h"
+#include "support/MessageKindPrinter.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "ui/form/MessageKinds.h"
 #include "ui/form/ModelFault.h"
 
 namespace tarvoline::test {
@@ -19,7 +21,7 @@ TEST(ModelFault, OneStopMessageNamingTheFaultThenTheEnd) {
 
     ASSERT_EQ(boxes.shown().size(), 1u);
     const MessageRequest& shown = boxes.shown()[0];
-    EXPECT_EQ(shown.kind, MessageKind::UnexpectedFault);
+    EXPECT_EQ(shown.kind, FormMessage::UnexpectedFault);
     EXPECT_EQ(shown.icon, MessageIcon::Stop);
     EXPECT_EQ(shown.buttons, MessageButtons::Ok);
     EXPECT_EQ(shown.text,
