@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/FileContents.h"
+
 namespace tarvoline {
 
 // Whole files as bytes: read at once, replaced at once.
@@ -23,8 +25,12 @@ class TextFileStore {
     // the file is either the old one or the new one, byte for byte, even after a crash or a full
     // disk. Throws Failure when it could not be done, when contents are larger than kLargestFile
     // (a file the next read would refuse), or when the old file is one the user may not write
-    // (made read-only to keep it as it is); the old file is then untouched.
-    virtual void replace(const std::string& path, std::string_view contents) = 0;
+    // (made read-only to keep it as it is); the old file is then untouched. The contents are
+    // written as they are handed out, never gathered whole.
+    virtual void replace(const std::string& path, const FileContents& contents) = 0;
+    void replace(const std::string& path, std::string_view contents) {
+        replace(path, WholeContents(contents));
+    }
 };
 
 }  // namespace tarvoline

@@ -7,6 +7,7 @@
 #include "base/Failure.h"
 #include "services/CodePage.h"
 #include "settings/CharacterCut.h"
+#include "settings/ProfileFileContents.h"
 
 namespace tarvoline {
 
@@ -161,7 +162,7 @@ bool PrivateProfile::flush(const char* path) {
         return false;
     }
     try {
-        store_.replace(path, EncodeProfile(file.document.text(), file.encoding, file.tail));
+        store_.replace(path, ProfileFileContents(file.document, file.encoding, file.tail));
     } catch (const Failure&) {
         return false;
     }

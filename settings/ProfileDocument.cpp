@@ -311,49 +311,71 @@ std::string ProfileDocument::storedForm(std::string_view value) {
     return "\"" + std::string(value) + "\"";
 }
 
-void ProfileDocument::appendAdded(std::string& out, const std::vector<std::string>& lines) const {
-    for (const std::string& line : lines) {
-        // The line before the new one may be a last line without a break.
-        if (!out.empty() && out.back() != '\n' && out.back() != '\r') {
-            out += newLineBreak_;
+void ProfileDocument::write(const std::function<void(std::string_view)>& onPiece) const {
+    // Whether the last byte handed out ends a line: an added line after a last line without a
+    // break needs a break first.
+    bool atLineStart = true;
+    const auto piece = [&](std::string_view bytes) {
+        if (!bytes.empty()) {
+            onPiece(bytes);
+            atLineStart = bytes.back() == '\n' || bytes.back() == '\r';
         }
-        out += line;
-        out += newLineBreak_;
-    }
-}
-
-std::string ProfileDocument::text() const {
-    std::string out;
-    out.reserve(text_.size());
+    };
+    const auto original = [&](std::size_t from, std::size_t to) {
+        piece(std::string_view(text_).substr(from, to - from));
+    };
+    const auto addedLine = [&](std::string_view line) {
+        if (!atLineStart) {
+            piece(newLineBreak_);
+        }
+        piece(line);
+        piece(newLineBreak_);
+    };
     std::size_t at = 0;
     for (const auto& [offset, section] : sections_) {
-        out.append(text_, at, offset - at);
+        original(at, offset);
         if (section.removed) {
             at = section.end;
             continue;
         }
         at = offset;
         for (const auto& [lineOffset, changed] : section.changedLines) {
-            out.append(text_, at, lineOffset - at);
+            original(at, lineOffset);
             at = lineOffset;
             const TextLine line = NextLine(text_, at);
             if (changed) {
-                out += *changed;
-                out += line.lineBreak;
+                piece(*changed);
+                piece(line.lineBreak);
             }
         }
-        out.append(text_, at, section.insertAt - at);
+        original(at, section.insertAt);
         at = section.insertAt;
-        appendAdded(out, section.added);
+        for (const std::string& line : section.added) {
+            addedLine(line);
+        }
     }
-    out.append(text_, at);
+    original(at, text_.size());
     for (const Section& section : addedSections_) {
         if (section.removed) {
             continue;
         }
-        appendAdded(out, {section.addedHeader});
-        appendAdded(out, section.added);
+        addedLine(section.addedHeader);
+        for (const std::string& line : section.added) {
+            addedLine(line);
+        }
     }
+}
+
+std::size_t ProfileDocument::size() const {
+    std::size_t size = 0;
+    write([&](std::string_view piece) { size += piece.size(); });
+    return size;
+}
+
+std::string ProfileDocument::text() const {
+    std::string out;
+    out.reserve(size());
+    write([&](std::string_view piece) { out += piece; });
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ namespace tarvoline {
 // The sections are found through an index of their headers made in one pass, and a section's
 // keys through an index of its key lines made when it is first looked into, so a look-up costs
 // the same however many lines and sections the file holds. Changes are kept beside the text as
-// replaced or removed lines and added lines; the text itself is never copied until it is written.
+// replaced or removed lines and added lines; the text itself is never copied: a save writes its
+// unchanged stretches straight from it.
 class ProfileDocument final {
   public:
     // The empty document of a file that does not exist yet; lines added to it end in CRLF.
@@ -45,6 +47,11 @@ class ProfileDocument final {
     // Removes the section's header and every line up to the next section.
     void removeSection(std::string_view section);
 
+    // The document's bytes, in order, in pieces: the unchanged stretches of the text as read
+    // and the changed and added lines between them, so that no whole new text is ever made.
+    void write(const std::function<void(std::string_view)>& onPiece) const;
+    // What write hands out, counted and gathered.
+    std::size_t size() const;
     std::string text() const;
 
     // What to write after "=" so that the value reads back exactly as given: the value itself,
@@ -79,7 +86,6 @@ class ProfileDocument final {
     Section& indexed(std::size_t offset) const;
     std::optional<FoundKey> findKey(Section& section, std::string_view key) const;
     std::string_view lineText(const Section& section, std::size_t offset) const;
-    void appendAdded(std::string& out, const std::vector<std::string>& lines) const;
 
     std::string text_;
     NameOffsets headers_;

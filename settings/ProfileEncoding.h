@@ -10,6 +10,9 @@ namespace tarvoline {
 // written back in the same form, mark included.
 enum class ProfileEncoding { SystemCodePage, Utf8, Utf16LittleEndian, Utf16BigEndian };
 
+// The mark that a UTF-8 file starts with.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // A UTF-16 file comes back byte for byte when its text is encoded again with its own tail: a
 // code unit that is half of no pair (a lone surrogate) stays in the text in UTF-8's three-byte
 // form for its value, which no valid UTF-8 holds, and half a code unit at the end of the file

@@ -203,20 +203,23 @@ int PosixTextFileStore::openTemporary(const std::string& folder, const std::stri
     }
 }
 
-void PosixTextFileStore::writeAll(int fd, const std::string& path, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t written = calls_.write(fd, contents.data(), contents.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
+void PosixTextFileStore::writeAll(int fd, const std::string& path, const FileContents& contents) {
+    contents.writeInBlocks([&](std::string_view block) {
+        while (!block.empty()) {
+            const ssize_t written = calls_.write(fd, block.data(), block.size());
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                Fail(path, written < 0 ? errno : EIO);
+            }
+            block.remove_prefix(static_cast<std::size_t>(written));
         }
-        if (written <= 0) {
-            Fail(path, written < 0 ? errno : EIO);
-        }
-        contents.remove_prefix(static_cast<std::size_t>(written));
-    }
+    });
 }
 
-void PosixTextFileStore::rewriteInPlace(const Target& target, std::string_view contents) {
+void PosixTextFileStore::rewriteInPlace(const Target& target, const FileContents& contents,
+                                        std::size_t size) {
     const int fd = calls_.open(target.path.c_str(),
                                O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0);
     if (fd < 0) {
@@ -233,7 +236,7 @@ void PosixTextFileStore::rewriteInPlace(const Target& target, std::string_view c
     // The room the longer file needs is taken before the first byte is written, so that a full
     // disk stops the save while the old file is still whole rather than halfway through it.
     const auto oldSize = status.st_size;
-    const auto newSize = static_cast<off_t>(contents.size());
+    const auto newSize = static_cast<off_t>(size);
     if (newSize > oldSize && calls_.allocate(fd, oldSize, newSize - oldSize) != 0) {
         const int error = errno;
         // A failed reservation may have grown the file by part of the room; the old bytes stand.
@@ -252,9 +255,10 @@ void PosixTextFileStore::rewriteInPlace(const Target& target, std::string_view c
     file.close();
 }
 
-void PosixTextFileStore::replace(const std::string& path, std::string_view contents) {
+void PosixTextFileStore::replace(const std::string& path, const FileContents& contents) {
     // The next start would not read it: the old file is worth more than one it would refuse.
-    if (contents.size() > kLargestFile) {
+    const std::size_t size = contents.size();
+    if (size > kLargestFile) {
         Fail(path, EFBIG);
     }
     const Target target = finalTarget(path);
@@ -280,7 +284,7 @@ void PosixTextFileStore::replace(const std::string& path, std::string_view conte
     if (fd < 0) {
         const int error = errno;
         if (target.status && (error == EACCES || error == EPERM)) {
-            rewriteInPlace(target, contents);
+            rewriteInPlace(target, contents, size);
             return;
         }
         Fail(temporaryPath, error);
@@ -322,7 +326,7 @@ void PosixTextFileStore::replace(const std::string& path, std::string_view conte
         }
     }
     // Only the user's own account could give the file its owner back: keep the file itself.
-    rewriteInPlace(target, contents);
+    rewriteInPlace(target, contents, size);
 }
 
 }  // namespace tarvoline

@@ -31,8 +31,10 @@ class PosixTextFileStore final : public TextFileStore {
   public:
     explicit PosixTextFileStore(PosixFileCalls& calls) : calls_(calls) {}
 
+    using TextFileStore::replace;
+
     std::optional<std::string> read(const std::string& path) override;
-    void replace(const std::string& path, std::string_view contents) override;
+    void replace(const std::string& path, const FileContents& contents) override;
 
   private:
     struct Target {
@@ -46,8 +48,8 @@ class PosixTextFileStore final : public TextFileStore {
                                 const std::string& name);
     int openTemporary(const std::string& folder, const std::string& name,
                       std::string& temporaryPath);
-    void writeAll(int fd, const std::string& path, std::string_view contents);
-    void rewriteInPlace(const Target& target, std::string_view contents);
+    void writeAll(int fd, const std::string& path, const FileContents& contents);
+    void rewriteInPlace(const Target& target, const FileContents& contents, std::size_t size);
 
     PosixFileCalls& calls_;
 };

@@ -141,22 +141,24 @@ HANDLE Win32TextFileStore::createTemporary(const std::wstring& folder, const std
 }
 
 void Win32TextFileStore::writeAll(HANDLE file, const std::wstring& temporaryPath,
-                                  std::string_view contents) {
-    while (!contents.empty()) {
-        // WriteFile counts in a DWORD; a short write goes on where it stopped.
-        const auto size = static_cast<DWORD>(std::min<std::size_t>(contents.size(), MAXDWORD));
-        DWORD written = 0;
-        if (!calls_.writeFile(file, contents.data(), size, &written)) {
-            Fail(temporaryPath, ::GetLastError());
+                                  const FileContents& contents) {
+    contents.writeInBlocks([&](std::string_view block) {
+        while (!block.empty()) {
+            // WriteFile counts in a DWORD; a short write goes on where it stopped.
+            const auto size = static_cast<DWORD>(std::min<std::size_t>(block.size(), MAXDWORD));
+            DWORD written = 0;
+            if (!calls_.writeFile(file, block.data(), size, &written)) {
+                Fail(temporaryPath, ::GetLastError());
+            }
+            if (written == 0) {
+                Fail(temporaryPath, ERROR_WRITE_FAULT);
+            }
+            block.remove_prefix(written);
         }
-        if (written == 0) {
-            Fail(temporaryPath, ERROR_WRITE_FAULT);
-        }
-        contents.remove_prefix(written);
-    }
+    });
 }
 
-void Win32TextFileStore::replace(const std::string& path, std::string_view contents) {
+void Win32TextFileStore::replace(const std::string& path, const FileContents& contents) {
     const std::wstring wide = ToWide(path);
     // The next start would not read it: the old file is worth more than one it would refuse.
     if (contents.size() > kLargestFile) {

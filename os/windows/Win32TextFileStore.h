@@ -17,14 +17,16 @@ class Win32TextFileStore final : public TextFileStore {
   public:
     explicit Win32TextFileStore(Win32FileCalls& calls) : calls_(calls) {}
 
+    using TextFileStore::replace;
+
     std::optional<std::string> read(const std::string& path) override;
-    void replace(const std::string& path, std::string_view contents) override;
+    void replace(const std::string& path, const FileContents& contents) override;
 
   private:
     void removeStaleTemporaries(const std::wstring& folder, const std::string& name);
     HANDLE createTemporary(const std::wstring& folder, const std::string& name,
                            std::wstring& temporaryPath);
-    void writeAll(HANDLE file, const std::wstring& temporaryPath, std::string_view contents);
+    void writeAll(HANDLE file, const std::wstring& temporaryPath, const FileContents& contents);
 
     Win32FileCalls& calls_;
 };

@@ -15,8 +15,12 @@ class MemoryTextFileStore final : public TextFileStore {
         const auto found = files.find(path);
         return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
-    void replace(const std::string& path, std::string_view contents) override {
-        files[path] = std::string(contents);
+    using TextFileStore::replace;
+
+    void replace(const std::string& path, const FileContents& contents) override {
+        std::string& file = files[path];
+        file.clear();
+        contents.write([&](std::string_view piece) { file += piece; });
     }
 
     std::map<std::string, std::string> files;

@@ -8,6 +8,7 @@
 #include "os/windows/Win32TextFileStore.h"
 #include "settings/APIDec.h"
 #include "support/FileBytes.h"
+#include "support/LargeSettingsSaves.h"
 #include "support/TempFolder.h"
 #include "windows/support/FailingWin32FileCalls.h"
 #include "windows/support/WindowsTestSupport.h"
@@ -174,6 +175,45 @@ TEST(Win32TextFileStore, TemporaryFilesOfKilledSavesAreDeletedByTheNextSaveAndNo
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, expected);
     EXPECT_EQ(ReadFileBytes(run.path), kNew);
+}
+
+TEST(Win32TextFileStore, ALargeFileIsWrittenInBlocksAndAFailureAtAnyOfThemLeavesTheOldFile) {
+    const std::string old = LargeSettingsFile();
+    for (const LargeSettingsSave& save : LargeSettingsSaves()) {
+        SCOPED_TRACE(save.name);
+        TempFolder folder;
+        const std::string path = folder.base() + "Tarvoline.ini";
+        // Fails at the given step of the commit, or at none.
+        const auto commit = [&](int failAt) {
+            FailingWin32FileCalls calls;
+            Win32TextFileStore store(calls);
+            PrivateProfile profile(store);
+            save.edit(profile, path.c_str());
+            calls.steps.clear();
+            calls.failAt = failAt;
+            const bool saved =
+                profile.WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
+            return std::pair{saved, calls.steps};
+        };
+        WriteFileBytes(path, old);
+
+        const auto [saved, steps] = commit(0);
+
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(ReadFileBytes(path) == save.expected) << "the same bytes as on Linux";
+        EXPECT_GE(std::count(steps.begin(), steps.end(), "writeFile"),
+                  static_cast<std::ptrdiff_t>(old.size() / FileContents::kBlockSize));
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            if (steps[step] != "writeFile") {
+                continue;
+            }
+            SCOPED_TRACE("failing step " + std::to_string(step + 1));
+            WriteFileBytes(path, old);
+            EXPECT_FALSE(commit(static_cast<int>(step + 1)).first);
+            EXPECT_TRUE(ReadFileBytes(path) == old);
+            EXPECT_EQ(Entries(folder), std::vector<std::string>{"Tarvoline.ini"});
+        }
+    }
 }
 
 TEST(Win32TextFileStore, AReadOnlyFileIsNeverReplaced) {
