@@ -6,10 +6,12 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Version.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandLineText.h"
 #include "cli/CreateNotice.h"
 #include "cli/CreateRun.h"
 #include "cli/UndoRun.h"
@@ -47,7 +49,7 @@ bool EndRun(RunRecord& record, TextOutput& err) {
         return false;
     }
     if (const auto failure = record.endRun()) {
-        err << "tarvoline: this run cannot be undone: " << *failure << '\n';
+        err << "tarvoline: " << CommandLineText("run.cannot-undo", {*failure}) << '\n';
         return false;
     }
     return true;
@@ -113,13 +115,12 @@ ExitCode SetUpFileManagers(bool remove, TextOutput& out) {
 // on a full disk or a closed pipe is a failure for the script that reads it. So is the help or
 // the version, which a script may read as well.
 ExitCode FlushOutput(ExitCode code, TextOutput& out, TextOutput& err,
-                     const char* what = "the list of folders") {
+                     std::string_view notWritten = "output.list-not-written") {
     if (out.flush()) {
         return code;
     }
     const int reason = errno;
-    err << "tarvoline: " << what << " could not be written to standard output\n"
-        << std::strerror(reason) << '\n';
+    err << "tarvoline: " << CommandLineText(notWritten) << '\n' << std::strerror(reason) << '\n';
     return ExitCode::Failed;
 }
 
@@ -149,10 +150,10 @@ int RunCommandLine(int argc, const char* const argv[], TextOutput& out, TextOutp
     switch (line.kind) {
         case CommandLine::Kind::Help:
             out << Usage();
-            return Code(FlushOutput(ExitCode::Done, out, err, "the help"));
+            return Code(FlushOutput(ExitCode::Done, out, err, "output.help-not-written"));
         case CommandLine::Kind::Version:
             out << "tarvoline " << TARVOLINE_VERSION << '\n';
-            return Code(FlushOutput(ExitCode::Done, out, err, "the version"));
+            return Code(FlushOutput(ExitCode::Done, out, err, "output.version-not-written"));
         case CommandLine::Kind::Error:
             err << "tarvoline: " << line.error << '\n';
             return Code(ExitCode::Failed);
