@@ -25,6 +25,13 @@ class TextFileStore {
     // (a file the next read would refuse), or when the old file is one the user may not write
     // (made read-only to keep it as it is); the old file is then untouched.
     virtual void replace(const std::string& path, std::string_view contents) = 0;
+    // Puts contents in place of the file at path as replace does and refuses the same files, but
+    // may write the file itself, without a temporary file and without waiting for the disk: a
+    // crash soon after, or a full disk during the write, can leave it mixed or cut short. For a
+    // file that costs a user nothing when it is lost, and that a reader checks line by line.
+    virtual void overwrite(const std::string& path, std::string_view contents) {
+        replace(path, contents);
+    }
 };
 
 }  // namespace tarvoline

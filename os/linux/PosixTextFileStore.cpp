@@ -216,7 +216,8 @@ void PosixTextFileStore::writeAll(int fd, const std::string& path, std::string_v
     }
 }
 
-void PosixTextFileStore::rewriteInPlace(const Target& target, std::string_view contents) {
+void PosixTextFileStore::rewriteInPlace(const Target& target, std::string_view contents,
+                                        bool sync) {
     const int fd = calls_.open(target.path.c_str(),
                                O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0);
     if (fd < 0) {
@@ -246,18 +247,19 @@ void PosixTextFileStore::rewriteInPlace(const Target& target, std::string_view c
     if (calls_.ftruncate(fd, newSize) != 0) {
         Fail(target.path, errno);
     }
-    if (calls_.fsync(fd) != 0) {
+    if (sync && calls_.fsync(fd) != 0) {
         Fail(target.path, errno);
     }
     file.close();
 }
 
-void PosixTextFileStore::replace(const std::string& path, std::string_view contents) {
+PosixTextFileStore::Target PosixTextFileStore::replaceableTarget(const std::string& path,
+                                                                 std::string_view contents) {
     // The next start would not read it: the old file is worth more than one it would refuse.
     if (contents.size() > kLargestFile) {
         Fail(path, EFBIG);
     }
-    const Target target = finalTarget(path);
+    Target target = finalTarget(path);
     if (target.status) {
         if (!S_ISREG(target.status->st_mode)) {
             FailNotRegular(target.path);
@@ -271,6 +273,20 @@ void PosixTextFileStore::replace(const std::string& path, std::string_view conte
             Fail(target.path, errno);
         }
     }
+    return target;
+}
+
+void PosixTextFileStore::overwrite(const std::string& path, std::string_view contents) {
+    const Target target = replaceableTarget(path, contents);
+    if (!target.status) {
+        replace(path, contents);
+        return;
+    }
+    rewriteInPlace(target, contents, false);
+}
+
+void PosixTextFileStore::replace(const std::string& path, std::string_view contents) {
+    const Target target = replaceableTarget(path, contents);
     const std::string folder = FolderOf(target.path);
     const std::string name = target.path.substr(folder.size());
     removeStaleTemporaries(target, folder, name);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "base/Failure.h"
 #include "cli/UndoRun.h"
 #include "engine/RecordingFileSystem.h"
 #include "support/FileBytes.h"
@@ -131,6 +132,25 @@ TEST_F(UndoRunTest, UndoesOnlyTheLastRun) {
     EXPECT_EQ(undo(), ExitCode::Done);
     EXPECT_EQ(out.text(), at("third") + "\n" + at("second") + "\n");
     EXPECT_TRUE(fs::is_directory(work_ / "first"));
+}
+
+// The journal is rewritten in place: what a longer run left must not outlast a shorter one.
+TEST_F(UndoRunTest, AShorterRunLeavesNothingOfTheLongerOneBefore) {
+    runMaking({"first with a long name", "second with a long name", "third"});
+    runMaking({"fourth"});
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded().front().path, at("fourth"));
+}
+
+// A journal made read-only is kept as it is, as a replaced file would be.
+TEST_F(UndoRunTest, AReadOnlyJournalIsNotRewritten) {
+    runMaking({"first"});
+    const std::string before = ReadFileBytes(journalPath_);
+    fs::permissions(journalPath_, fs::perms::owner_read);
+    RecordingFileSystem recording(fileSystem, identities);
+    recording.createFolder(at("second"));
+    EXPECT_THROW(recording.endRun(journal), Failure);
+    EXPECT_EQ(ReadFileBytes(journalPath_), before);
 }
 
 TEST_F(UndoRunTest, ARunThatMadeNothingWritesNothing) {
