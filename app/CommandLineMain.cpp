@@ -1,25 +1,23 @@
 #include "app/CommandLineMain.h"
 #include "app/RunRecord.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <exception>
-#include <iostream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Version.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandLineText.h"
 #include "cli/CreateNotice.h"
 #include "cli/CreateRun.h"
 #include "cli/UndoRun.h"
 #include "cli/Usage.h"
 #include "os/SystemServices.h"
+#include "services/TextOutput.h"
 #include "settings/APIDec.h"
 #include "settings/UndoJournalPlace.h"
 #include "settings/editIni.h"
@@ -46,18 +44,18 @@ NoticeOutcome Outcome(ExitCode code) {
 
 // True when the run made folders and they are recorded for undo. A run whose undo is lost still
 // made its folders: it says so and ends as it would have.
-bool EndRun(RunRecord& record, std::ostream& err) {
+bool EndRun(RunRecord& record, TextOutput& err) {
     if (!record.madeAny()) {
         return false;
     }
     if (const auto failure = record.endRun()) {
-        err << "tarvoline: this run cannot be undone: " << *failure << '\n';
+        err << "tarvoline: " << CommandLineText("run.cannot-undo", {*failure}) << '\n';
         return false;
     }
     return true;
 }
 
-ExitCode RunCreateHere(const CreateOptions& options) {
+ExitCode RunCreateHere(const CreateOptions& options, TextOutput& stdOut, TextOutput& stdErr) {
     SystemServices system;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
@@ -66,65 +64,63 @@ ExitCode RunCreateHere(const CreateOptions& options) {
                                      system.homeFolder,   settings,     system.fileManager};
     DesktopNotices* notices = system.noticesForARunWithoutTerminal();
     if (notices == nullptr) {
-        const ExitCode code = RunCreate(options, services, std::cout, std::cerr);
-        EndRun(record, std::cerr);
+        const ExitCode code = RunCreate(options, services, stdOut, stdErr);
+        EndRun(record, stdErr);
         return code;
     }
     // Nobody reads this run's output as it comes: it is written whole at the end, and the
     // desktop shows it too.
-    std::ostringstream out;
-    std::ostringstream err;
+    StringOutput out;
+    StringOutput err;
     const ExitCode code = RunCreate(options, services, out, err);
     const bool undoable = EndRun(record, err);
-    std::cout << out.str() << std::flush;
-    std::cerr << err.str() << std::flush;
-    const Notice notice = CreateNotice(code, out.str(), err.str());
+    stdOut << out.text();
+    stdOut.flush();
+    stdErr << err.text();
+    const Notice notice = CreateNotice(code, out.text(), err.text());
     if (!undoable) {
         notices->show(Outcome(code), notice.summary, notice.body);
         return code;
     }
     // The file manager's user has no terminal to type "tarvoline undo" in: the notice offers it.
     notices->showOffering(Outcome(code), notice.summary, notice.body, UndoButtonCaption(), [&] {
-        std::ostringstream undoOut;
-        std::ostringstream undoErr;
+        StringOutput undoOut;
+        StringOutput undoErr;
         UndoJournal journal(FindUndoJournal(settings).path, system.settingsStore,
                             system.journalGuard);
         const ExitCode undone = RunUndo(false, journal, system.folderIdentities, undoOut, undoErr);
-        const Notice told = UndoNotice(undone, undoOut.str(), undoErr.str());
+        const Notice told = UndoNotice(undone, undoOut.text(), undoErr.text());
         notices->show(Outcome(undone), told.summary, told.body);
     });
     return code;
 }
 
-ExitCode Undo(bool dryRun) {
+ExitCode Undo(bool dryRun, TextOutput& out, TextOutput& err) {
     SystemServices system;
     PrivateProfile profile(system.settingsStore);
     EditIni settings(profile, system.settingsLocation);
     UndoJournal journal(FindUndoJournal(settings).path, system.settingsStore, system.journalGuard);
-    return RunUndo(dryRun, journal, system.folderIdentities, std::cout, std::cerr);
+    return RunUndo(dryRun, journal, system.folderIdentities, out, err);
 }
 
-ExitCode SetUpFileManagers(bool remove) {
+ExitCode SetUpFileManagers(bool remove, TextOutput& out) {
     SystemServices system;
     for (const std::string& line : system.setUpFileManagers(remove)) {
-        std::cout << line << '\n';
+        out << line << '\n';
     }
     return ExitCode::Done;
 }
 
-constexpr std::size_t kOutputBlock = 64 * 1024;
-
 // The folders made are only reported once the list has reached standard output: a list lost
 // on a full disk or a closed pipe is a failure for the script that reads it. So is the help or
 // the version, which a script may read as well.
-ExitCode FlushOutput(ExitCode code, const char* what = "the list of folders") {
-    std::cout.flush();
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout) {
+ExitCode FlushOutput(ExitCode code, TextOutput& out, TextOutput& err,
+                     std::string_view notWritten = "output.list-not-written") {
+    if (out.flush()) {
         return code;
     }
     const int reason = errno;
-    std::cerr << "tarvoline: " << what << " could not be written to standard output\n"
-              << std::strerror(reason) << '\n';
+    err << "tarvoline: " << CommandLineText(notWritten) << '\n' << std::strerror(reason) << '\n';
     return ExitCode::Failed;
 }
 
@@ -144,7 +140,7 @@ bool WantsUtf8Output(int argc, const char* const argv[]) {
     return options.utf8Output || options.report.json;
 }
 
-int RunCommandLine(int argc, const char* const argv[]) {
+int RunCommandLine(int argc, const char* const argv[], TextOutput& out, TextOutput& err) {
 #ifdef SIGPIPE
     // A reader that has gone away is a failed write like any other, told on standard error and
     // in the exit status, not a silent end by SIGPIPE.
@@ -153,40 +149,34 @@ int RunCommandLine(int argc, const char* const argv[]) {
     const CommandLine line = ParseCommandLine(Arguments(argc, argv));
     switch (line.kind) {
         case CommandLine::Kind::Help:
-            std::cout << Usage();
-            return Code(FlushOutput(ExitCode::Done, "the help"));
+            out << Usage();
+            return Code(FlushOutput(ExitCode::Done, out, err, "output.help-not-written"));
         case CommandLine::Kind::Version:
-            std::cout << "tarvoline " << TARVOLINE_VERSION << '\n';
-            return Code(FlushOutput(ExitCode::Done, "the version"));
+            out << "tarvoline " << TARVOLINE_VERSION << '\n';
+            return Code(FlushOutput(ExitCode::Done, out, err, "output.version-not-written"));
         case CommandLine::Kind::Error:
-            std::cerr << "tarvoline: " << line.error << '\n';
+            err << "tarvoline: " << line.error << '\n';
             return Code(ExitCode::Failed);
         case CommandLine::Kind::Create:
         case CommandLine::Kind::SetupFileManagers:
         case CommandLine::Kind::Undo:
             break;
     }
-    // Into a pipe or a file the list of folders goes out in large blocks, not a write per
-    // folder; a terminal still sees each line as its folder is made. Standard error is tied to
-    // standard output, so a message still follows the folders made before it.
-    if (::isatty(STDOUT_FILENO) == 0) {
-        std::setvbuf(stdout, nullptr, _IOFBF, kOutputBlock);
-    }
     // The Create command reports its own failures; anything else that goes wrong is still one
     // line and the failure code for the script, never an abort.
     ExitCode code = ExitCode::Failed;
     try {
         if (line.kind == CommandLine::Kind::Create) {
-            code = RunCreateHere(line.options);
+            code = RunCreateHere(line.options, out, err);
         } else if (line.kind == CommandLine::Kind::Undo) {
-            code = Undo(line.undoDryRun);
+            code = Undo(line.undoDryRun, out, err);
         } else {
-            code = SetUpFileManagers(line.remove);
+            code = SetUpFileManagers(line.remove, out);
         }
     } catch (const std::exception& error) {
-        std::cerr << "tarvoline: " << error.what() << '\n';
+        err << "tarvoline: " << error.what() << '\n';
     }
-    return Code(FlushOutput(code));
+    return Code(FlushOutput(code, out, err));
 }
 
 }  // namespace tarvoline

@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,16 +42,16 @@ std::optional<int> RunInstallerStep(const std::vector<std::string>& words) {
     if (!add && !remove) {
         return std::nullopt;
     }
-    const StandardStreams streams(false);
+    StandardOutputs outputs(false);
+    TextOutput& err = outputs.err();
     const bool allUsers = words.size() == 3 && words[2] == "--all-users";
     if (words.size() > 3 || (words.size() == 3 && !allUsers)) {
-        std::cerr << "tarvoline: " << words[1] << " takes only --all-users\n";
+        err << "tarvoline: " << words[1] << " takes only --all-users\n";
         return static_cast<int>(ExitCode::Failed);
     }
     std::wstring folder = ProgramFolder();
     if (folder.empty()) {
-        std::cerr << "tarvoline: " << SystemFailure("tarvoline.com", ::GetLastError()).what()
-                  << '\n';
+        err << "tarvoline: " << SystemFailure("tarvoline.com", ::GetLastError()).what() << '\n';
         return static_cast<int>(ExitCode::Failed);
     }
     folder.pop_back();
@@ -65,7 +64,7 @@ std::optional<int> RunInstallerStep(const std::vector<std::string>& words) {
             RemoveFromSearchPath(scope, folder);
         }
     } catch (const Failure& failure) {
-        std::cerr << "tarvoline: " << failure.what() << '\n';
+        err << "tarvoline: " << failure.what() << '\n';
         return static_cast<int>(ExitCode::Failed);
     }
     return static_cast<int>(ExitCode::Done);
@@ -81,8 +80,8 @@ int StartWindow() {
     if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           nullptr, &startup, &process)) {
         const DWORD error = ::GetLastError();
-        const StandardStreams streams(false);
-        std::cerr << "tarvoline: " << SystemFailure(FromWide(program), error).what() << '\n';
+        StandardOutputs outputs(false);
+        outputs.err() << "tarvoline: " << SystemFailure(FromWide(program), error).what() << '\n';
         return static_cast<int>(ExitCode::Failed);
     }
     ::CloseHandle(process.hThread);
@@ -105,6 +104,6 @@ int wmain() {
     if (!IsCommandLineStart(argc, argv.data())) {
         return StartWindow();
     }
-    const StandardStreams streams(WantsUtf8Output(argc, argv.data()));
-    return RunCommandLine(argc, argv.data());
+    StandardOutputs outputs(WantsUtf8Output(argc, argv.data()));
+    return RunCommandLine(argc, argv.data(), outputs.out(), outputs.err());
 }

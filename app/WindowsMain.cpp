@@ -51,8 +51,8 @@ void AttachParentConsole() {
 int RunInConsole(const std::vector<const char*>& argv) {
     AttachParentConsole();
     const int argc = static_cast<int>(argv.size());
-    const StandardStreams streams(WantsUtf8Output(argc, argv.data()));
-    return RunCommandLine(argc, argv.data());
+    StandardOutputs outputs(WantsUtf8Output(argc, argv.data()));
+    return RunCommandLine(argc, argv.data(), outputs.out(), outputs.err());
 }
 
 int RunWindow() {

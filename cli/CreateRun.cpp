@@ -110,8 +110,8 @@ void NameNotHandled(const std::vector<std::string>& folders, RunReport& report) 
 
 }  // namespace
 
-ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& services,
-                   std::ostream& out, std::ostream& err) {
+ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& services, TextOutput& out,
+                   TextOutput& err) {
     RunReport report(out, err, options.report);
     ReportingFileSystem fileSystem(services.fileSystem, report, options.dryRun);
     ConsoleMessageBoxes boxes(report);

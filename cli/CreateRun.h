@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ostream>
-
 #include "cli/CreateOptions.h"
 #include "cli/ExitCode.h"
 #include "services/Clock.h"
@@ -9,6 +7,7 @@
 #include "services/FileManager.h"
 #include "services/FileSystem.h"
 #include "services/HomeFolder.h"
+#include "services/TextOutput.h"
 #include "settings/editIni.h"
 
 namespace tarvoline {
@@ -30,7 +29,7 @@ struct CreateRunServices {
 // specified place. Every question is answered yes; folders made (or, on a dry run, that would
 // be made) go to out, every other message to err. A failure ends the run; the folders after it
 // are not handled. With --open, each single folder made is shown once every folder is handled.
-ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& services,
-                   std::ostream& out, std::ostream& err);
+ExitCode RunCreate(const CreateOptions& options, const CreateRunServices& services, TextOutput& out,
+                   TextOutput& err);
 
 }  // namespace tarvoline

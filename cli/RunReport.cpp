@@ -35,9 +35,10 @@ void RunReport::message(const MessageRequest& request, bool failed) {
     if (style_.json) {
         json(request.subject, failed ? R"("error": )" + JsonString(text)
                                      : R"("made": false, "reason": )" + JsonString(text));
-        out_ << std::flush;
+        out_.flush();
     } else {
-        err_ << text << '\n' << std::flush;
+        err_ << text << '\n';
+        err_.flush();
     }
 }
 

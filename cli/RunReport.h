@@ -1,9 +1,9 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "services/MessageBoxes.h"
+#include "services/TextOutput.h"
 
 namespace tarvoline {
 
@@ -22,7 +22,7 @@ struct ReportStyle {
 // they are not UTF-8.
 class RunReport final {
   public:
-    RunReport(std::ostream& out, std::ostream& err, ReportStyle style)
+    RunReport(TextOutput& out, TextOutput& err, ReportStyle style)
         : out_(out), err_(err), style_(style) {}
 
     // A folder made, or on a dry run one that would be made.
@@ -35,8 +35,8 @@ class RunReport final {
   private:
     void json(const std::string& folder, const std::string& fields);
 
-    std::ostream& out_;
-    std::ostream& err_;
+    TextOutput& out_;
+    TextOutput& err_;
     ReportStyle style_;
 };
 

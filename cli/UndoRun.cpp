@@ -27,8 +27,8 @@ std::string_view WhyLeft(FolderRemoval removal) {
 
 }  // namespace
 
-ExitCode RunUndo(bool dryRun, UndoJournal& journal, FolderIdentities& identities, std::ostream& out,
-                 std::ostream& err) {
+ExitCode RunUndo(bool dryRun, UndoJournal& journal, FolderIdentities& identities, TextOutput& out,
+                 TextOutput& err) {
     try {
         UndoJournal::Held held = journal.hold();
         const std::vector<MadeFolder> folders = held.read();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <ostream>
-
 #include "cli/ExitCode.h"
 #include "engine/UndoJournal.h"
 #include "services/FolderIdentities.h"
+#include "services/TextOutput.h"
 
 namespace tarvoline {
 
@@ -15,7 +14,7 @@ namespace tarvoline {
 // when every folder went, Skipped when some stayed or there was nothing to undo, Failed when the
 // journal could not be read or written or a folder could not be removed. A dry run removes and
 // rewrites nothing.
-ExitCode RunUndo(bool dryRun, UndoJournal& journal, FolderIdentities& identities, std::ostream& out,
-                 std::ostream& err);
+ExitCode RunUndo(bool dryRun, UndoJournal& journal, FolderIdentities& identities, TextOutput& out,
+                 TextOutput& err);
 
 }  // namespace tarvoline

@@ -32,6 +32,9 @@ function(tarvoline_program target window folder)
         # Its relative relocations, most of those the start applies, packed into a few words each:
         # fewer pages to read and touch before the first folder is made.
         target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+        # Only the code it can reach: the rest of the core and of the C++ library (its locales
+        # among them) would spread what a run touches over more pages.
+        target_link_options(${target} PRIVATE -Wl,--gc-sections)
 
         add_library(${window} MODULE ${PROJECT_SOURCE_DIR}/app/WindowModule.cpp ${window_sources})
         target_link_libraries(${window} PRIVATE tarvoline_qt)

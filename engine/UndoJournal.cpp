@@ -154,7 +154,7 @@ std::vector<MadeFolder> UndoJournal::Held::read() {
 }
 
 void UndoJournal::Held::replace(const std::vector<MadeFolder>& folders) {
-    journal_.store_.replace(journal_.path_, FormatUndoJournal(folders));
+    journal_.store_.overwrite(journal_.path_, FormatUndoJournal(folders));
 }
 
 }  // namespace tarvoline

@@ -28,8 +28,10 @@ std::string FormatUndoJournal(const std::vector<MadeFolder>& folders);
 // The folders of a journal's text. Throws Failure on a text that is no journal of this version.
 std::vector<MadeFolder> ParseUndoJournal(std::string_view text);
 
-// The journal of the last run that made folders, kept whole in one file and only ever replaced
-// whole, under its lock.
+// The journal of the last run that made folders, kept whole in one file and only ever rewritten
+// whole, under its lock. It is overwritten, not replaced with a synced copy: no run waits for the
+// disk to record its undo. A crash right after a run can cost that undo, never a wrong removal: a
+// journal cut short is refused whole, and a folder is removed only while it is the very one made.
 class UndoJournal {
   public:
     UndoJournal(std::string path, TextFileStore& store, JournalGuard& guard)

@@ -186,7 +186,7 @@ numbered=${numbered##*/}
 numbered=${numbered%001}
 
 echo "tarvoline create, one folder ..."
-paired -- --figure "create, one folder" --time-goal 1.50 --rss-limit 3 \
+paired -- --figure "create, one folder" --time-goal 1.25 --rss-limit 2 \
     --fresh-folder "$scratch/folders" \
     -- "$tarvoline" create "{folder}" -- "$bin/one_mkdir" "{folder}" "$name"
 

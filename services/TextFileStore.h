@@ -31,6 +31,13 @@ class TextFileStore {
     void replace(const std::string& path, std::string_view contents) {
         replace(path, WholeContents(contents));
     }
+    // Puts contents in place of the file at path as replace does and refuses the same files, but
+    // may write the file itself, without a temporary file and without waiting for the disk: a
+    // crash soon after, or a full disk during the write, can leave it mixed or cut short. For a
+    // file that costs a user nothing when it is lost, and that a reader checks line by line.
+    virtual void overwrite(const std::string& path, std::string_view contents) {
+        replace(path, contents);
+    }
 };
 
 }  // namespace tarvoline

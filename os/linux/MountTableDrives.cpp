@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <deque>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <tuple>
 
@@ -22,12 +22,18 @@ namespace tarvoline {
 
 namespace {
 
-// File systems that hold no user's files, or only stand in for another mount (autofs).
-const std::set<std::string, std::less<>> kPseudoTypes{
+// File systems that hold no user's files, or only stand in for another mount (autofs). A sorted
+// table rather than a set, so that no program start builds it.
+constexpr std::array<std::string_view, 23> kPseudoTypes{
     "autofs",     "binfmt_misc", "bpf",      "cgroup",   "cgroup2", "configfs",
     "debugfs",    "devpts",      "devtmpfs", "efivarfs", "fusectl", "hugetlbfs",
     "mqueue",     "nsfs",        "proc",     "pstore",   "ramfs",   "rpc_pipefs",
     "securityfs", "selinuxfs",   "sysfs",    "tmpfs",    "tracefs"};
+static_assert(std::is_sorted(kPseudoTypes.begin(), kPseudoTypes.end()));
+
+bool IsPseudoType(std::string_view type) {
+    return std::binary_search(kPseudoTypes.begin(), kPseudoTypes.end(), type);
+}
 
 bool IsMediaFolder(std::string_view folder) {
     const auto under = [&folder](std::string_view prefix) {
@@ -178,7 +184,7 @@ class DriveChoice final {
         std::vector<Entry> places;
         for (std::size_t i = 0; i < media_.size(); ++i) {
             const bool last = i + 1 == media_.size() || media_[i + 1].folder != media_[i].folder;
-            if (last && !kPseudoTypes.contains(media_[i].type)) {
+            if (last && !IsPseudoType(media_[i].type)) {
                 places.push_back(media_[i]);
             }
         }

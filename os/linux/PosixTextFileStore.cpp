@@ -219,7 +219,7 @@ void PosixTextFileStore::writeAll(int fd, const std::string& path, const FileCon
 }
 
 void PosixTextFileStore::rewriteInPlace(const Target& target, const FileContents& contents,
-                                        std::size_t size) {
+                                        std::size_t size, bool sync) {
     const int fd = calls_.open(target.path.c_str(),
                                O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0);
     if (fd < 0) {
@@ -249,19 +249,19 @@ void PosixTextFileStore::rewriteInPlace(const Target& target, const FileContents
     if (calls_.ftruncate(fd, newSize) != 0) {
         Fail(target.path, errno);
     }
-    if (calls_.fsync(fd) != 0) {
+    if (sync && calls_.fsync(fd) != 0) {
         Fail(target.path, errno);
     }
     file.close();
 }
 
-void PosixTextFileStore::replace(const std::string& path, const FileContents& contents) {
+PosixTextFileStore::Target PosixTextFileStore::replaceableTarget(const std::string& path,
+                                                                 std::size_t size) {
     // The next start would not read it: the old file is worth more than one it would refuse.
-    const std::size_t size = contents.size();
     if (size > kLargestFile) {
         Fail(path, EFBIG);
     }
-    const Target target = finalTarget(path);
+    Target target = finalTarget(path);
     if (target.status) {
         if (!S_ISREG(target.status->st_mode)) {
             FailNotRegular(target.path);
@@ -275,6 +275,21 @@ void PosixTextFileStore::replace(const std::string& path, const FileContents& co
             Fail(target.path, errno);
         }
     }
+    return target;
+}
+
+void PosixTextFileStore::overwrite(const std::string& path, std::string_view contents) {
+    const Target target = replaceableTarget(path, contents.size());
+    if (!target.status) {
+        replace(path, contents);
+        return;
+    }
+    rewriteInPlace(target, WholeContents(contents), contents.size(), false);
+}
+
+void PosixTextFileStore::replace(const std::string& path, const FileContents& contents) {
+    const std::size_t size = contents.size();
+    const Target target = replaceableTarget(path, size);
     const std::string folder = FolderOf(target.path);
     const std::string name = target.path.substr(folder.size());
     removeStaleTemporaries(target, folder, name);

@@ -23,6 +23,9 @@ namespace tarvoline {
 // old owner cannot be given to a new file) but the file itself may be written, it is rewritten in
 // place and synced: the one case where a crash during the save can leave a mixed file.
 //
+// An overwrite rewrites an existing file in place in the same way, without the sync; a new file
+// is made as a replacement is.
+//
 // Temporary files are named ".<name>.<16 hex digits>.tmp" and locked while they are written; a
 // later save removes those of a killed save from the folder it writes in, and nothing else: only
 // that exact name, only a regular file owned by the saving user or by the saved file's owner,
@@ -35,6 +38,7 @@ class PosixTextFileStore final : public TextFileStore {
 
     std::optional<std::string> read(const std::string& path) override;
     void replace(const std::string& path, const FileContents& contents) override;
+    void overwrite(const std::string& path, std::string_view contents) override;
 
   private:
     struct Target {
@@ -43,13 +47,16 @@ class PosixTextFileStore final : public TextFileStore {
     };
 
     std::string readAll(int fd, const std::string& path, std::size_t expected);
+    // The file a replacement of path goes to, checked to be one that may be replaced.
+    Target replaceableTarget(const std::string& path, std::size_t size);
     Target finalTarget(const std::string& path);
     void removeStaleTemporaries(const Target& target, const std::string& folder,
                                 const std::string& name);
     int openTemporary(const std::string& folder, const std::string& name,
                       std::string& temporaryPath);
     void writeAll(int fd, const std::string& path, const FileContents& contents);
-    void rewriteInPlace(const Target& target, const FileContents& contents, std::size_t size);
+    void rewriteInPlace(const Target& target, const FileContents& contents, std::size_t size,
+                        bool sync = true);
 
     PosixFileCalls& calls_;
 };

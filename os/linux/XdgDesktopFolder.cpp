@@ -1,7 +1,7 @@
 #include "os/linux/XdgDesktopFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include "base/Failure.h"
 #include "os/linux/PosixHomeFolder.h"
@@ -50,9 +50,10 @@ XdgDesktopFolder::XdgDesktopFolder(std::string home, std::string configFolder)
 std::optional<std::string> XdgDesktopFolder::parseUserDirs(const std::string& text,
                                                            const std::string& home) {
     static const std::string kKey = "XDG_DESKTOP_DIR=";
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line.compare(first, kKey.size(), kKey) != 0) {
             continue;

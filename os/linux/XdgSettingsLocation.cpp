@@ -15,8 +15,11 @@
 namespace tarvoline {
 
 std::string XdgSettingsLocation::programFolder() const {
-    // Unknown only without /proc; the current folder is then the best guess there is.
-    return LinuxProcessFolders().programFolder().value_or(".");
+    if (!programFolder_) {
+        // Unknown only without /proc; the current folder is then the best guess there is.
+        programFolder_ = LinuxProcessFolders().programFolder().value_or(".");
+    }
+    return *programFolder_;
 }
 
 bool XdgSettingsLocation::fileExists(const std::string& path) const {
@@ -29,7 +32,10 @@ bool XdgSettingsLocation::folderTakesNewFiles(const std::string& folder) const {
 }
 
 bool XdgSettingsLocation::isInstalledCopy(const std::string& programFolder) const {
-    return IsInstalledCopy(programFolder);
+    if (!installedCopy_ || installedCopy_->first != programFolder) {
+        installedCopy_.emplace(programFolder, IsInstalledCopy(programFolder));
+    }
+    return installedCopy_->second;
 }
 
 std::vector<std::string> XdgSettingsLocation::machineDefaultsFolders() const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "services/SettingsLocation.h"
 
 namespace tarvoline {
@@ -18,6 +22,12 @@ class XdgSettingsLocation final : public SettingsLocation {
     std::vector<std::string> machineDefaultsFolders() const override;
     std::string userSettingsFolder() const override;
     bool makeFolders(const std::string& folder) const override;
+
+  private:
+    // Neither changes while the program runs, and a run asks for them each time it looks for a
+    // settings file or the journal: asked of the system once.
+    mutable std::optional<std::string> programFolder_;
+    mutable std::optional<std::pair<std::string, bool>> installedCopy_;
 };
 
 }  // namespace tarvoline

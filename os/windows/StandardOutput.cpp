@@ -1,7 +1,7 @@
 #include "os/windows/StandardOutput.h"
 
 #include <cerrno>
-#include <iostream>
+#include <string_view>
 
 #include "os/windows/WideText.h"
 
@@ -108,7 +108,7 @@ bool NobodyReadsOutput() {
            TargetOf(::GetStdHandle(STD_ERROR_HANDLE)) == OutputTarget::Nowhere;
 }
 
-HandleOutputBuffer::HandleOutputBuffer(HANDLE handle, bool utf8)
+HandleOutput::HandleOutput(HANDLE handle, bool utf8)
     : handle_(handle), target_(TargetOf(handle)), codePage_(CP_UTF8) {
     if (!utf8) {
         const UINT console = ::GetConsoleOutputCP();
@@ -116,35 +116,30 @@ HandleOutputBuffer::HandleOutputBuffer(HANDLE handle, bool utf8)
     }
 }
 
-HandleOutputBuffer::~HandleOutputBuffer() {
-    write(true);
+HandleOutput::~HandleOutput() {
+    flush();
 }
 
-HandleOutputBuffer::int_type HandleOutputBuffer::overflow(int_type c) {
-    if (traits_type::eq_int_type(c, traits_type::eof())) {
-        return traits_type::not_eof(c);
+void HandleOutput::write(std::string_view text) {
+    if (failed_) {
+        return;
     }
-    const char character = traits_type::to_char_type(c);
-    return xsputn(&character, 1) == 1 ? c : traits_type::eof();
-}
-
-std::streamsize HandleOutputBuffer::xsputn(const char* text, std::streamsize count) {
-    pending_.append(text, static_cast<std::size_t>(count));
-    const bool due = target_ == OutputTarget::Console
-                         ? std::string_view(text, static_cast<std::size_t>(count)).find('\n') !=
-                               std::string_view::npos
-                         : pending_.size() >= kFileBlock;
-    if (due && !write(false)) {
-        return 0;
+    pending_.append(text);
+    const bool due = target_ == OutputTarget::Console ? text.find('\n') != std::string_view::npos
+                                                      : pending_.size() >= kFileBlock;
+    if (due && !writePending(false)) {
+        failed_ = true;
     }
-    return count;
 }
 
-int HandleOutputBuffer::sync() {
-    return write(true) ? 0 : -1;
+bool HandleOutput::flush() {
+    if (!failed_ && !writePending(true)) {
+        failed_ = true;
+    }
+    return !failed_;
 }
 
-bool HandleOutputBuffer::write(bool whole) {
+bool HandleOutput::writePending(bool whole) {
     std::size_t end = WholeCharacters(pending_);
     if (!whole && target_ == OutputTarget::Console) {
         const std::size_t lineEnd = pending_.rfind('\n', end == 0 ? 0 : end - 1);
@@ -166,7 +161,7 @@ bool HandleOutputBuffer::write(bool whole) {
     return true;
 }
 
-bool HandleOutputBuffer::writeConsole(const std::string& text) {
+bool HandleOutput::writeConsole(const std::string& text) {
     const std::wstring wide = ToWide(text);
     std::size_t at = 0;
     while (at < wide.size()) {
@@ -187,7 +182,7 @@ bool HandleOutputBuffer::writeConsole(const std::string& text) {
     return true;
 }
 
-bool HandleOutputBuffer::writeFile(const std::string& text) {
+bool HandleOutput::writeFile(const std::string& text) {
     std::size_t at = 0;
     while (at < text.size()) {
         DWORD written = 0;
@@ -201,17 +196,9 @@ bool HandleOutputBuffer::writeFile(const std::string& text) {
     return true;
 }
 
-StandardStreams::StandardStreams(bool utf8)
+StandardOutputs::StandardOutputs(bool utf8)
     : out_(::GetStdHandle(STD_OUTPUT_HANDLE), utf8),
       err_(::GetStdHandle(STD_ERROR_HANDLE), utf8),
-      oldOut_(std::cout.rdbuf(&out_)),
-      oldErr_(std::cerr.rdbuf(&err_)) {}
-
-StandardStreams::~StandardStreams() {
-    std::cout.flush();
-    std::cerr.flush();
-    std::cout.rdbuf(oldOut_);
-    std::cerr.rdbuf(oldErr_);
-}
+      tiedErr_(err_, out_) {}
 
 }  // namespace tarvoline

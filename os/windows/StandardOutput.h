@@ -2,8 +2,9 @@
 
 #include <windows.h>
 
-#include <streambuf>
 #include <string>
+
+#include "services/TextOutput.h"
 
 namespace tarvoline {
 
@@ -20,24 +21,23 @@ bool NobodyReadsOutput();
 // through the wide-character calls, whatever its code page; to a file or pipe in the console's
 // output code page, or the ANSI code page without a console, or in UTF-8 when asked. A character
 // the code page lacks goes out as "?"; a line ends in CR LF. A console gets each line as it
-// ends, a file or pipe large blocks.
-class HandleOutputBuffer final : public std::streambuf {
+// ends, a file or pipe large blocks. Once the handle has refused a write, nothing more is
+// written.
+class HandleOutput final : public TextOutput {
   public:
-    HandleOutputBuffer(HANDLE handle, bool utf8);
-    ~HandleOutputBuffer() override;
+    HandleOutput(HANDLE handle, bool utf8);
+    ~HandleOutput() override;
 
-    HandleOutputBuffer(const HandleOutputBuffer&) = delete;
-    HandleOutputBuffer& operator=(const HandleOutputBuffer&) = delete;
+    HandleOutput(const HandleOutput&) = delete;
+    HandleOutput& operator=(const HandleOutput&) = delete;
 
-  protected:
-    int_type overflow(int_type c) override;
-    std::streamsize xsputn(const char* text, std::streamsize count) override;
-    int sync() override;
+    void write(std::string_view text) override;
+    bool flush() override;
 
   private:
     // Writes what is pending up to its last line break (or all of it when whole), keeping a
     // character cut at the end for the next write. False when the handle refused it.
-    bool write(bool whole);
+    bool writePending(bool whole);
     bool writeConsole(const std::string& text);
     bool writeFile(const std::string& text);
 
@@ -45,22 +45,25 @@ class HandleOutputBuffer final : public std::streambuf {
     OutputTarget target_;
     UINT codePage_;
     std::string pending_;
+    bool failed_ = false;
 };
 
-// std::cout and std::cerr through HandleOutputBuffer for as long as it lives.
-class StandardStreams {
+// The program's standard output and error. Standard error is tied to standard output, so a
+// message still follows the lines written before it.
+class StandardOutputs {
   public:
-    explicit StandardStreams(bool utf8);
-    ~StandardStreams();
+    explicit StandardOutputs(bool utf8);
 
-    StandardStreams(const StandardStreams&) = delete;
-    StandardStreams& operator=(const StandardStreams&) = delete;
+    StandardOutputs(const StandardOutputs&) = delete;
+    StandardOutputs& operator=(const StandardOutputs&) = delete;
+
+    TextOutput& out() { return out_; }
+    TextOutput& err() { return tiedErr_; }
 
   private:
-    HandleOutputBuffer out_;
-    HandleOutputBuffer err_;
-    std::streambuf* oldOut_;
-    std::streambuf* oldErr_;
+    HandleOutput out_;
+    HandleOutput err_;
+    TiedOutput tiedErr_;
 };
 
 }  // namespace tarvoline

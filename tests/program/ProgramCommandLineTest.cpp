@@ -380,6 +380,40 @@ TEST_F(ProgramCommandLineTest, HelpAndUsageErrorsAreEnglishWhenNoCatalogueSpeaks
     }
 }
 
+// The run's own failures that are no usage errors speak the user's language as well: a journal
+// that cannot be written (a folder where it must go), and a help that cannot reach its reader.
+TEST_F(ProgramCommandLineTest, RunFailuresAreInTheUsersLanguage) {
+    fs::create_directory(program_.parent_path() / "Tarvoline.undo");
+    temp.make("a");
+    struct Case {
+        std::vector<std::string> env;
+        std::string cannotUndo;
+        std::string helpNotWritten;
+    };
+    for (const Case& c : {Case{{"LANG=en_US.UTF-8"},
+                               "this run cannot be undone: ",
+                               "the help could not be written to standard output"},
+                          Case{{"LANG=ja_JP.UTF-8"},
+                               "この実行は元に戻せません: ",
+                               "ヘルプを標準出力に書き込めませんでした"}}) {
+        const ChildResult made = run({"create", at("a")}, c.env);
+        EXPECT_EQ(made.exitCode, 0) << "the folder is made all the same";
+        EXPECT_THAT(made.err,
+                    StartsWith("tarvoline: " + c.cannotUndo +
+                               (program_.parent_path() / "Tarvoline.undo").string() + ": "));
+        fs::remove_all(at("a"));
+        fs::create_directory(at("a"));
+
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ::close(ends[0]);
+        const ChildResult help = run({"--help"}, c.env, ends[1]);
+        ::close(ends[1]);
+        EXPECT_EQ(help.exitCode, 2);
+        EXPECT_EQ(help.err, "tarvoline: " + c.helpNotWritten + "\n" + std::strerror(EPIPE) + "\n");
+    }
+}
+
 TEST_F(ProgramCommandLineTest, RunsWhileTheWindowIsOpen) {
     temp.make("a");
     FlockSingleInstance window({{runtime_.string()}});

@@ -51,8 +51,8 @@ class CreateRunTest : public SettingsFixture {
         SystemTextFileStore store(calls);
         PrivateProfile profile(store);
         EditIni settings(profile, location);
-        out.str({});
-        err.str({});
+        out = StringOutput();
+        err = StringOutput();
         const ExitCode code =
             RunCreate(options, {fileSystem, clock, desktop, home, settings, fileManager}, out, err);
         EXPECT_EQ(std::filesystem::exists(iniPath()), hadIni);
@@ -63,9 +63,9 @@ class CreateRunTest : public SettingsFixture {
         return code;
     }
     std::string at(const std::string& relative) const { return (temp.path() / relative).string(); }
-    std::vector<std::string> lines(const std::ostringstream& stream) const {
+    std::vector<std::string> lines(const StringOutput& stream) const {
         std::vector<std::string> lines;
-        std::istringstream in(stream.str());
+        std::istringstream in(stream.text());
         for (std::string line; std::getline(in, line);) {
             lines.push_back(line);
         }
@@ -83,8 +83,8 @@ class CreateRunTest : public SettingsFixture {
     FixedDesktopFolder desktop{at("Desktop")};
     FixedHomeFolder home{at("home")};
     RecordingFileManager fileManager;
-    std::ostringstream out;
-    std::ostringstream err;
+    StringOutput out;
+    StringOutput err;
 };
 
 TEST_F(CreateRunTest, SavedRowsOfTheSavedModeWithTheSavedChoices) {
@@ -248,7 +248,7 @@ TEST_P(CreateRunOverrideTest, OptionsOverrideTheSavedChoicesForThisRunOnly) {
     save(kSavedIni);
     CreateOptions options = inFolders({at("work")});
     GetParam().change(options);
-    EXPECT_EQ(run(options), ExitCode::Done) << err.str();
+    EXPECT_EQ(run(options), ExitCode::Done) << err.text();
     std::vector<std::string> expected;
     for (const std::string& name : GetParam().made) {
         expected.push_back(at("work/" + name));
@@ -367,8 +367,8 @@ TEST_F(CreateRunTest, NextNumbersThatWouldPass999FailBeforeAnythingIsMade) {
     options.next = true;
     EXPECT_EQ(run(options), ExitCode::Failed);
     EXPECT_THAT(lines(out), IsEmpty());
-    EXPECT_THAT(err.str(), ::testing::HasSubstr(at("work/2004_03_01998") +
-                                                " is there: 2 more would pass 999"));
+    EXPECT_THAT(err.text(), ::testing::HasSubstr(at("work/2004_03_01998") +
+                                                 " is there: 2 more would pass 999"));
     EXPECT_FALSE(std::filesystem::exists(at("work/2004_03_01999")));
     options.numbers = NumberRange{"1", "1"};
     EXPECT_EQ(run(options), ExitCode::Done);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
+#include "base/Failure.h"
 #include "cli/UndoRun.h"
 #include "engine/RecordingFileSystem.h"
 #include "support/FileBytes.h"
@@ -42,8 +42,8 @@ class UndoRunTest : public ::testing::Test {
     }
 
     ExitCode undo(bool dryRun = false) {
-        out.str({});
-        err.str({});
+        out = StringOutput();
+        err = StringOutput();
         return RunUndo(dryRun, journal, identities, out, err);
     }
 
@@ -58,8 +58,8 @@ class UndoRunTest : public ::testing::Test {
     SystemTextFileStore store{calls};
     SystemJournalGuard guard;
     UndoJournal journal{journalPath_.string(), store, guard};
-    std::ostringstream out;
-    std::ostringstream err;
+    StringOutput out;
+    StringOutput err;
 };
 
 TEST_F(UndoRunTest, RemovesWhatTheRunMadeNewestFirstAndThenHasNothingToUndo) {
@@ -68,15 +68,15 @@ TEST_F(UndoRunTest, RemovesWhatTheRunMadeNewestFirstAndThenHasNothingToUndo) {
     EXPECT_EQ(recorded().front().path, at("20270105-001"));
 
     EXPECT_EQ(undo(), ExitCode::Done);
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(out.text(),
               at("20270105-003") + "\n" + at("20270105-002") + "\n" + at("20270105-001") + "\n");
-    EXPECT_THAT(err.str(), IsEmpty());
+    EXPECT_THAT(err.text(), IsEmpty());
     EXPECT_TRUE(fs::is_empty(work_));
     EXPECT_THAT(recorded(), IsEmpty());
 
     EXPECT_EQ(undo(), ExitCode::Skipped);
-    EXPECT_THAT(err.str(), HasSubstr("nothing to undo"));
-    EXPECT_THAT(out.str(), IsEmpty());
+    EXPECT_THAT(err.text(), HasSubstr("nothing to undo"));
+    EXPECT_THAT(out.text(), IsEmpty());
 }
 
 TEST_F(UndoRunTest, LeavesEachFolderThatChangedAndSaysWhy) {
@@ -90,13 +90,13 @@ TEST_F(UndoRunTest, LeavesEachFolderThatChangedAndSaysWhy) {
     WriteFileBytes(work_ / "was a folder", "a file");
 
     EXPECT_EQ(undo(), ExitCode::Skipped);
-    EXPECT_EQ(out.str(), at("kept") + "\n");
-    EXPECT_EQ(err.str(), "tarvoline: left " + at("was a folder") +
-                             ": replaced by a link or a file\n"
-                             "tarvoline: left " +
-                             at("replaced") + ": replaced by another folder\n" +
-                             "tarvoline: left " + at("gone") + ": gone\n" + "tarvoline: left " +
-                             at("full") + ": not empty\n");
+    EXPECT_EQ(out.text(), at("kept") + "\n");
+    EXPECT_EQ(err.text(), "tarvoline: left " + at("was a folder") +
+                              ": replaced by a link or a file\n"
+                              "tarvoline: left " +
+                              at("replaced") + ": replaced by another folder\n" +
+                              "tarvoline: left " + at("gone") + ": gone\n" + "tarvoline: left " +
+                              at("full") + ": not empty\n");
     EXPECT_EQ(ReadFileBytes(work_ / "full" / "notes.txt"), "mine");
     EXPECT_TRUE(fs::is_directory(work_ / "replaced"));
     EXPECT_TRUE(fs::is_regular_file(work_ / "was a folder"));
@@ -105,7 +105,7 @@ TEST_F(UndoRunTest, LeavesEachFolderThatChangedAndSaysWhy) {
     ASSERT_EQ(recorded().size(), 1u);
     fs::remove(work_ / "full" / "notes.txt");
     EXPECT_EQ(undo(), ExitCode::Done);
-    EXPECT_EQ(out.str(), at("full") + "\n");
+    EXPECT_EQ(out.text(), at("full") + "\n");
     EXPECT_FALSE(fs::exists(work_ / "full"));
 }
 
@@ -118,7 +118,7 @@ TEST_F(UndoRunTest, NeverFollowsALinkPutWhereAFolderWas) {
 
     for (const bool dryRun : {true, false}) {
         EXPECT_EQ(undo(dryRun), ExitCode::Skipped);
-        EXPECT_EQ(err.str(),
+        EXPECT_EQ(err.text(),
                   "tarvoline: left " + at("linked") + ": replaced by a link or a file\n");
     }
     EXPECT_TRUE(fs::is_symlink(work_ / "linked"));
@@ -130,8 +130,27 @@ TEST_F(UndoRunTest, UndoesOnlyTheLastRun) {
     runMaking({"first"});
     runMaking({"second", "third"});
     EXPECT_EQ(undo(), ExitCode::Done);
-    EXPECT_EQ(out.str(), at("third") + "\n" + at("second") + "\n");
+    EXPECT_EQ(out.text(), at("third") + "\n" + at("second") + "\n");
     EXPECT_TRUE(fs::is_directory(work_ / "first"));
+}
+
+// The journal is rewritten in place: what a longer run left must not outlast a shorter one.
+TEST_F(UndoRunTest, AShorterRunLeavesNothingOfTheLongerOneBefore) {
+    runMaking({"first with a long name", "second with a long name", "third"});
+    runMaking({"fourth"});
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded().front().path, at("fourth"));
+}
+
+// A journal made read-only is kept as it is, as a replaced file would be.
+TEST_F(UndoRunTest, AReadOnlyJournalIsNotRewritten) {
+    runMaking({"first"});
+    const std::string before = ReadFileBytes(journalPath_);
+    fs::permissions(journalPath_, fs::perms::owner_read);
+    RecordingFileSystem recording(fileSystem, identities);
+    recording.createFolder(at("second"));
+    EXPECT_THROW(recording.endRun(journal), Failure);
+    EXPECT_EQ(ReadFileBytes(journalPath_), before);
 }
 
 TEST_F(UndoRunTest, ARunThatMadeNothingWritesNothing) {
@@ -145,7 +164,7 @@ TEST_F(UndoRunTest, ARunThatMadeNothingWritesNothing) {
     runMaking({"made", "already"});
     EXPECT_EQ(ReadFileBytes(journalPath_), before);
     EXPECT_EQ(undo(), ExitCode::Done);
-    EXPECT_EQ(out.str(), at("made") + "\n");
+    EXPECT_EQ(out.text(), at("made") + "\n");
 }
 
 TEST_F(UndoRunTest, ADryRunSaysWhatWouldGoAndChangesNothing) {
@@ -154,8 +173,8 @@ TEST_F(UndoRunTest, ADryRunSaysWhatWouldGoAndChangesNothing) {
     const std::string before = ReadFileBytes(journalPath_);
 
     EXPECT_EQ(undo(true), ExitCode::Skipped);
-    EXPECT_EQ(out.str(), at("empty") + "\n");
-    EXPECT_EQ(err.str(), "tarvoline: left " + at("full") + ": not empty\n");
+    EXPECT_EQ(out.text(), at("empty") + "\n");
+    EXPECT_EQ(err.text(), "tarvoline: left " + at("full") + ": not empty\n");
     EXPECT_TRUE(fs::is_directory(work_ / "empty"));
     EXPECT_EQ(ReadFileBytes(journalPath_), before);
 }
@@ -164,8 +183,8 @@ TEST_F(UndoRunTest, AJournalItCannotReadRemovesNothing) {
     runMaking({"made"});
     WriteFileBytes(journalPath_, ReadFileBytes(journalPath_) + "garbage");
     EXPECT_EQ(undo(), ExitCode::Failed);
-    EXPECT_THAT(err.str(), HasSubstr("cannot undo: " + journalPath_.string()));
-    EXPECT_THAT(out.str(), IsEmpty());
+    EXPECT_THAT(err.text(), HasSubstr("cannot undo: " + journalPath_.string()));
+    EXPECT_THAT(out.text(), IsEmpty());
     EXPECT_TRUE(fs::is_directory(work_ / "made"));
 }
 
@@ -184,7 +203,7 @@ TEST_F(UndoRunTest, AnotherUsersJournalIsNotActedOn) {
               }),
               0);
     EXPECT_EQ(undo(), ExitCode::Failed);
-    EXPECT_THAT(err.str(), HasSubstr("belongs to another user"));
+    EXPECT_THAT(err.text(), HasSubstr("belongs to another user"));
     EXPECT_TRUE(fs::is_directory(work_ / "made"));
 }
 #endif

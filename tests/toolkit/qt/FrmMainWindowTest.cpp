@@ -164,11 +164,11 @@ class FrmMainWindowTest : public QObject {
         press();
         QVERIFY(QFile::exists(journal));
 
-        std::ostringstream out;
-        std::ostringstream err;
+        StringOutput out;
+        StringOutput err;
         UndoJournal undo(journal.toStdString(), run.system.settingsStore, run.system.journalGuard);
         QCOMPARE(RunUndo(false, undo, run.system.folderIdentities, out, err), ExitCode::Done);
-        QCOMPARE(out.str(), base.path().toStdString() + "/20040301\n");
+        QCOMPARE(out.text(), base.path().toStdString() + "/20040301\n");
         QVERIFY(QDir(base.path() + "/kept").exists());
     }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <ostream>
 #include <string>
 
 #include "os/windows/StandardOutput.h"
@@ -33,11 +32,10 @@ TEST(ConsoleOutput, ShowsEveryNameAsItIs) {
     ASSERT_NE(console, INVALID_HANDLE_VALUE);
     ASSERT_EQ(TargetOf(console), OutputTarget::Console);
     {
-        HandleOutputBuffer buffer(console, false);
-        std::ostream out(&buffer);
+        HandleOutput out(console, false);
         out << "C:\\作業\\café\n"
-            << "2027\n"
-            << std::flush;
+            << "2027\n";
+        out.flush();
     }
     EXPECT_EQ(Row(console, 0, 10), L"C:\\作業\\café");
     EXPECT_EQ(Row(console, 1, 4), L"2027");

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <ostream>
 #include <string>
 
 #include "os/windows/StandardOutput.h"
@@ -32,8 +31,7 @@ TEST(Cp932StandardOutput, AFileGetsWholeCharactersAcrossBlocks) {
     }
     line += "\n";
     {
-        HandleOutputBuffer buffer(handle, false);
-        std::ostream out(&buffer);
+        HandleOutput out(handle, false);
         for (std::size_t at = 0; at < line.size(); at += 7) {
             out << line.substr(at, 7);
         }
