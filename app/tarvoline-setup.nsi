@@ -8,8 +8,10 @@
 ; (in %APPDATA%\Tarvoline for an installed copy) stay.
 ;
 ; makensis -DVERSION=x.y.z -DPROGRAM=path\to\tarvoline.exe -DOUTPUT=setup.exe
-;          -DFILES=folder [-DCONSOLE=path\to\tarvoline.com] -DURL=https://... tarvoline-setup.nsi
-; (scripts/package-windows.sh takes the URL from the software-centre entry, its one place).
+;          -DFILES=folder [-DCONSOLE=path\to\tarvoline.com] -DURL=https://...
+;          -DTEXTS=texts.nsh tarvoline-setup.nsi
+; (scripts/package-windows.sh takes the URL from the software-centre entry, its one place, and
+; makes TEXTS from the catalogues with cmake/InstallerTexts.cmake).
 ; FILES holds LICENSE.txt, README.txt and installed-copy.txt, the marker that makes the copy an
 ; installed one (its settings then live in %APPDATA%\Tarvoline whatever its folder allows).
 ; A 64-bit installer for the 64-bit program: its folder and registry keys are the 64-bit ones.
@@ -46,8 +48,10 @@ VIAddVersionKey "FileDescription" "Tarvoline Setup"
 VIAddVersionKey "CompanyName" "The Tarvoline developers"
 VIAddVersionKey "LegalCopyright" "Copyright (c) The Tarvoline developers, MIT License"
 
-LoadLanguageFile "${NSISDIR}\Contrib\Language files\Japanese.nlf"
-LoadLanguageFile "${NSISDIR}\Contrib\Language files\English.nlf"
+; The languages of the catalogues, Japanese first, and the Explorer entries' names in each. NSIS
+; speaks the user's display language when it has it, else the first: the entries are named in
+; the language of the install, Japanese unless the user's Windows speaks another catalogue's.
+!include "${TEXTS}"
 
 Page directory
 Page instfiles
@@ -124,12 +128,12 @@ Section "Tarvoline"
     ; SHCTX is HKLM for all users, HKCU for the current user.
     WriteRegStr SHCTX "${PRODUCT_KEY}" "InstallDir" "$INSTDIR"
 
-    WriteRegStr SHCTX "${BACKGROUND_VERB}" "" "ここに日付フォルダを作成"
-    WriteRegStr SHCTX "${BACKGROUND_VERB}" "MUIVerb" "ここに日付フォルダを作成"
+    WriteRegStr SHCTX "${BACKGROUND_VERB}" "" "$(VerbBackground)"
+    WriteRegStr SHCTX "${BACKGROUND_VERB}" "MUIVerb" "$(VerbBackground)"
     WriteRegStr SHCTX "${BACKGROUND_VERB}" "Icon" '"$INSTDIR\tarvoline.exe",0'
     WriteRegStr SHCTX "${BACKGROUND_VERB}\command" "" '"$INSTDIR\tarvoline.exe" create "%V"'
-    WriteRegStr SHCTX "${FOLDER_VERB}" "" "日付フォルダを作成"
-    WriteRegStr SHCTX "${FOLDER_VERB}" "MUIVerb" "日付フォルダを作成"
+    WriteRegStr SHCTX "${FOLDER_VERB}" "" "$(VerbFolder)"
+    WriteRegStr SHCTX "${FOLDER_VERB}" "MUIVerb" "$(VerbFolder)"
     WriteRegStr SHCTX "${FOLDER_VERB}" "Icon" '"$INSTDIR\tarvoline.exe",0'
     WriteRegStr SHCTX "${FOLDER_VERB}\command" "" '"$INSTDIR\tarvoline.exe" create "%1"'
 

@@ -12,7 +12,9 @@
 # run as Explorer runs them, on folders whose names hold a space and Japanese, making the dated
 # folder with the saved (or the machine-wide) choices; then a silent uninstall that takes away
 # exactly that and leaves the user's settings. The window of the installed copies is started
-# once too, on an Xvfb of its own, to see where it keeps its settings.
+# once too, on an Xvfb of its own, to see where it keeps its settings. Then the setup program and
+# the MSI once more under an English locale: the Explorer entries are named in English, and in
+# Japanese again for the MSI told LANGUAGE=ja, and the uninstall takes them away all the same.
 set -euo pipefail
 # shellcheck source=scripts/fixed-address-layout.sh
 source "$(dirname "$0")/fixed-address-layout.sh"
@@ -28,8 +30,9 @@ url=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' \
 setup="$build/tarvoline-setup-$version.exe"
 msi="$build/tarvoline-$version.msi"
 portable="$build/tarvoline-$version-portable.zip"
-background_name="ここに日付フォルダを作成"
-folder_name="日付フォルダを作成"
+# The names the Explorer entries must have in each language.
+japanese_names=("ここに日付フォルダを作成" "日付フォルダを作成")
+english_names=("Create a Dated Folder Here" "Create a Dated Folder")
 
 # Every file the packages carry, with Windows line ends.
 files="$build/package-files"
@@ -46,9 +49,13 @@ for text in LICENSE:LICENSE.txt app/README-windows.txt:README.txt \
     sed 's/\r*$/\r/' "${text%%:*}" >"$files/${text#*:}"
 done
 
+# The installers' texts in every language, from the catalogues.
+texts="$build/installer-texts"
+cmake -DCATALOGUES="$PWD/po" -DNSIS="$texts.nsh" -DTABLE="$texts.tsv" -P cmake/InstallerTexts.cmake
+
 makensis -V2 -DVERSION="$version" -DPROGRAM="$files/tarvoline.exe" -DFILES="$files" \
     -DURL="$url" ${console:+-DCONSOLE="$files/tarvoline.com"} -DOUTPUT="$setup" \
-    app/tarvoline-setup.nsi
+    -DTEXTS="$texts.nsh" app/tarvoline-setup.nsi
 
 # wixl writes its texts in Windows-1252: the Japanese ones go in afterwards, through msibuild,
 # into a database whose code page is 932.
@@ -58,13 +65,30 @@ rm -f "$msi"
     ${console:+-D Console=1} -o "$msi" "$wxs" 2> >(grep -v 'GLib' >&2))
 printf '\r\n\r\n932\t_ForceCodepage\r\n' >"$files/_ForceCodepage.idt"
 msibuild "$msi" -i "$files/_ForceCodepage.idt"
+# Each catalogue text in place of its token, @ja:verb.folder@: the pattern's "." and the text's
+# "\", "/" and "&" taken as they are.
+substitutions=(-e 's/@NEWER_INSTALLED@/新しいバージョンの Tarvoline が既にインストールされています。/g')
+while IFS=$'\t' read -r language id text; do
+    substitutions+=(-e "s/@$language:${id//./[.]}@/$(sed 's/[\/&]/\\&/g' <<<"$text")/g")
+done <"$texts.tsv"
 for table in Registry LaunchCondition; do
-    msiinfo export "$msi" "$table" |
-        sed -e "s/@BACKGROUND_NAME@/$background_name/g" -e "s/@FOLDER_NAME@/$folder_name/g" \
-            -e 's/@NEWER_INSTALLED@/新しいバージョンの Tarvoline が既にインストールされています。/g' \
-            >"$files/$table.idt"
+    msiinfo export "$msi" "$table" | sed "${substitutions[@]}" >"$files/$table.idt"
+    if grep -q '@[A-Za-z_:.]*@' "$files/$table.idt"; then
+        echo "a token is left in the MSI's $table table" >&2
+        exit 1
+    fi
     msibuild "$msi" -i "$files/$table.idt"
 done
+# The Explorer entries' names in English when LANGUAGE=en says so, or when no LANGUAGE is given
+# and the installing user's language is English: primary language 9, the low ten bits of the
+# LANGID (bits 0 and 3 set, none of the other eight). Otherwise in Japanese.
+english='LANGUAGE="en" OR (NOT LANGUAGE AND (UserLanguageID >< 1) AND (UserLanguageID >< 8) AND NOT (UserLanguageID >< 1014))'
+msiinfo export "$msi" Component |
+    awk -F '\t' -v OFS='\t' -v english="$english" '
+        NR > 3 && $1 == "ExplorerNamesEnglish" { $5 = english }
+        NR > 3 && $1 == "ExplorerNamesJapanese" { $5 = "NOT (" english ")" }
+        1' >"$files/Component.idt"
+msibuild "$msi" -i "$files/Component.idt"
 rm -f "$files"/*.idt
 
 rm -f "$portable"
@@ -74,10 +98,12 @@ rm -f "$portable"
 # here rather than in the system, lets the folder names hold Japanese.
 unset DISPLAY WAYLAND_DISPLAY
 export LOCPATH="$build/locale"
-if [ ! -d "$LOCPATH/ja_JP.UTF-8" ]; then
-    mkdir -p "$LOCPATH"
-    localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8"
-fi
+for locale in ja_JP en_US; do
+    if [ ! -d "$LOCPATH/$locale.UTF-8" ]; then
+        mkdir -p "$LOCPATH"
+        localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+    fi
+done
 # (bash itself cannot load it from LOCPATH and would say so; only the programs need it.)
 export LC_ALL=ja_JP.UTF-8 2>/dev/null
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -224,8 +250,8 @@ run_verb() {
 }
 
 # check_installed ROOT INSTDIR MENU [PATTERN]: the files, the menu entry and the Explorer entries
-# of an install; both Explorer commands make a folder named by PATTERN (the default choices:
-# the date, yyyymmdd).
+# of an install, named as background_name and folder_name say; both Explorer commands make a
+# folder named by PATTERN (the default choices: the date, yyyymmdd).
 check_installed() {
     local root=$1 instdir=$2 menu=$3 pattern='[0-9]{8}'
     [ $# -lt 4 ] || pattern=$4
@@ -286,6 +312,15 @@ leave_user_settings() {
     printf '[option]\r\n' >"$appdata/Tarvoline/Tarvoline.ini"
 }
 
+# expect_names LANGUAGE: the Explorer entries are to be named in LANGUAGE (ja, en).
+expect_names() {
+    local names=("${japanese_names[@]}")
+    [ "$1" = ja ] || names=("${english_names[@]}")
+    background_name=${names[0]}
+    folder_name=${names[1]}
+}
+
+expect_names ja
 scope="setup, for the current user"
 fresh_prefix
 user_path=$(lengthen_search_path HKCU)
@@ -367,6 +402,41 @@ wineserver -w
 check_removed HKLM "$instdir" "$menu"
 check_off_search_path HKLM "$machine_path"
 [ -f "$defaults" ] || fail "the uninstall took the machine-wide defaults"
+
+# In English: the setup program speaks the user's display language, and the MSI follows the
+# installing user's unless LANGUAGE says otherwise.
+export LC_ALL=en_US.UTF-8 2>/dev/null
+expect_names en
+scope="setup, for the current user, in English"
+fresh_prefix
+wine "$setup" /S /CurrentUser
+wineserver -w
+instdir="$user_folder/AppData/Local/Programs/Tarvoline"
+menu="$appdata/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
+check_installed HKCU "$instdir" "$menu"
+leave_user_settings
+wine "$instdir/uninstall.exe" /S
+wineserver -w
+check_removed HKCU "$instdir" "$menu"
+
+scope="msiexec, in English"
+fresh_prefix
+instdir="$drive_c/Program Files/Tarvoline"
+menu="$appdata/Microsoft/Windows/Start Menu/Programs/Tarvoline.lnk"
+for language in en ja; do
+    told=()
+    [ "$language" = en ] || told=(LANGUAGE=ja)
+    expect_names "$language"
+    wine msiexec /i "$windows_msi" /qn "${told[@]}" || fail "msiexec /i ${told[*]} failed"
+    wineserver -w
+    check_installed HKLM "$instdir" "$menu"
+    leave_user_settings
+    wine msiexec /x "$windows_msi" /qn || fail "msiexec /x failed"
+    wineserver -w
+    check_removed HKLM "$instdir" "$menu"
+    # The next install's commands make their folders afresh.
+    rm -rf "$drive_c/作業 フォルダ"
+done
 
 echo "$setup"
 echo "$msi"

@@ -96,6 +96,15 @@ std::string CatalogueTextOr(std::string_view fallback, std::string_view layer, s
     return Filled(CatalogueTextOr(fallback, layer, id), arguments);
 }
 
+std::vector<std::string_view> CatalogueTextInEveryLanguage(std::string_view layer,
+                                                           std::string_view id) {
+    std::vector<std::string_view> texts;
+    for (std::size_t column = 0; column < kLanguageCount; ++column) {
+        texts.push_back(TextIn(column, layer, id));
+    }
+    return texts;
+}
+
 std::string_view CatalogueLanguage() {
     return kLanguages[LanguageColumn()];
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvoline {
 
@@ -20,6 +21,10 @@ std::string_view CatalogueTextOr(std::string_view fallback, std::string_view lay
                                  std::string_view id);
 std::string CatalogueTextOr(std::string_view fallback, std::string_view layer, std::string_view id,
                             std::initializer_list<std::string_view> arguments);
+// The text in every language that has a catalogue, the program's own first: for what is to be
+// recognised whichever language wrote it.
+std::vector<std::string_view> CatalogueTextInEveryLanguage(std::string_view layer,
+                                                           std::string_view id);
 // The language the texts are in, as its catalogue is named: "ja", "en".
 std::string_view CatalogueLanguage();
 

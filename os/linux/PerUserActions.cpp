@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "base/Failure.h"
 #include "os/linux/MarkupText.h"
 #include "os/linux/SystemReason.h"
+#include "services/Catalogue.h"
 
 namespace tarvoline {
 
@@ -18,13 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLabel = "日付フォルダをここに作成";
+constexpr const char* kTexts = "desktop/actions";
 constexpr const char* kUniqueId = "<unique-id>tarvoline-create-here</unique-id>";
 // The first line of the Nautilus script after "#!": how a later run knows the script is its own.
 constexpr const char* kScriptMark = "# Added by 'tarvoline setup-file-managers'";
 constexpr const char* kThunarSkeleton =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n";
-constexpr const char* kGoneSummary = "Tarvoline はインストールされていません";
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -58,10 +59,17 @@ std::string GVariantText(const std::string& text) {
     return quoted + "'";
 }
 
-// A shell word in double quotes for fixed text that holds none of the characters a shell
-// treats specially there, so that the command still reads well inside single quotes.
+// text as a shell word in double quotes, so that the command still reads well inside single
+// quotes: a translation may hold any character.
 std::string InDoubleQuotes(const std::string& text) {
-    return "\"" + text + "\"";
+    std::string quoted = "\"";
+    for (const char character : text) {
+        if (character == '"' || character == '\\' || character == '$' || character == '`') {
+            quoted += '\\';
+        }
+        quoted += character;
+    }
+    return quoted + "\"";
 }
 
 // The shell commands that tell, once the program (in the shell variable program) is gone
@@ -75,8 +83,8 @@ std::string GoneNotice(const std::string& program, const std::string& remedy,
            "gdbus call --session --dest org.freedesktop.Notifications"
            " --object-path /org/freedesktop/Notifications"
            " --method org.freedesktop.Notifications.Notify Tarvoline 0 tarvoline " +
-           InDoubleQuotes(GVariantText(kGoneSummary)) + " " + body +
-           " \"[]\" \"{}\" \"int32 -1\" >/dev/null 2>&1" + between + "exit 1";
+           InDoubleQuotes(GVariantText(std::string(CatalogueText(kTexts, "gone.summary")))) + " " +
+           body + " \"[]\" \"{}\" \"int32 -1\" >/dev/null 2>&1" + between + "exit 1";
 }
 
 std::string NautilusScript(const std::string& program, const std::string& script) {
@@ -92,8 +100,7 @@ std::string NautilusScript(const std::string& program, const std::string& script
            "    exec \"$program\" create -- \"$@\"\n"
            "fi\n" +
            GoneNotice("$program", "remove $0 to take this entry away",
-                      ShellQuoted(GVariantText(
-                          "この項目を消すには、次のファイルを削除してください: " + script)),
+                      ShellQuoted(GVariantText(CatalogueText(kTexts, "gone.nautilus", {script}))),
                       "\n") +
            "\n";
 }
@@ -105,8 +112,7 @@ std::string ThunarCommand(const std::string& program) {
     const std::string script =
         "if [ -x \"$0\" ]; then exec \"$0\" create -- \"$@\"; fi; " +
         GoneNotice("$0", "remove its action in Thunar (Edit, Configure custom actions)",
-                   InDoubleQuotes(GVariantText(
-                       "この項目は Thunar の「編集」→「カスタムアクションの設定」で削除できます")),
+                   InDoubleQuotes(GVariantText(std::string(CatalogueText(kTexts, "gone.thunar")))),
                    "; ");
     std::string command;
     // Thunar reads "%%" as one "%" and any other "%" as the start of one of its own fields.
@@ -117,13 +123,13 @@ std::string ThunarCommand(const std::string& program) {
 }
 
 std::string ThunarAction(const std::string& program) {
-    return std::string("<action>\n") + "\t<icon>tarvoline</icon>\n" + "\t<name>" + kLabel +
-           "</name>\n" + "\t<submenu></submenu>\n" + "\t" + kUniqueId + "\n" + "\t<command>" +
-           MarkupEscaped(ThunarCommand(program)) + "</command>\n" +
-           "\t<description>Tarvoline に保存した設定で、このフォルダの中に日付フォルダを作成します"
-           "</description>\n" +
-           "\t<range></range>\n" + "\t<patterns>*</patterns>\n" + "\t<directories/>\n" +
-           "</action>\n";
+    return std::string("<action>\n") + "\t<icon>tarvoline</icon>\n" + "\t<name>" +
+           MarkupEscaped(std::string(CatalogueText(kTexts, "name"))) + "</name>\n" +
+           "\t<submenu></submenu>\n" + "\t" + kUniqueId + "\n" + "\t<command>" +
+           MarkupEscaped(ThunarCommand(program)) + "</command>\n" + "\t<description>" +
+           MarkupEscaped(std::string(CatalogueText(kTexts, "description.this"))) +
+           "</description>\n" + "\t<range></range>\n" + "\t<patterns>*</patterns>\n" +
+           "\t<directories/>\n" + "</action>\n";
 }
 
 [[noreturn]] void LeftAsItIs(const fs::path& file, const std::string& reason) {
@@ -148,10 +154,14 @@ void ReplaceOrStop(TextFileStore& store, const fs::path& file, const std::string
     }
 }
 
+bool IsOwnScript(const std::string& text) {
+    return text.find(kScriptMark) != std::string::npos;
+}
+
 // The script already there, checked to be this command's own.
 std::optional<std::string> OwnScript(TextFileStore& store, const fs::path& script) {
     std::optional<std::string> text = ReadOrStop(store, script);
-    if (text && text->find(kScriptMark) == std::string::npos) {
+    if (text && !IsOwnScript(*text)) {
         LeftAsItIs(script, "not the script 'tarvoline setup-file-managers' writes");
     }
     return text;
@@ -201,8 +211,29 @@ std::size_t LineEnd(const std::string& text, std::size_t at) {
     return newline == std::string::npos ? text.size() : newline + 1;
 }
 
+// The script's file name is its entry's name in Nautilus, so it is in the user's language.
 fs::path NautilusScriptPath(const PerUserActionFiles& files) {
-    return fs::path(files.nautilusScripts) / kLabel;
+    return fs::path(files.nautilusScripts) / std::string(CatalogueText(kTexts, "name"));
+}
+
+// This command's scripts under the names it gives them in the other languages, which a run in
+// another language wrote: each is replaced or removed with the script of the user's language. A
+// file of the user's own under such a name is no business of this one's, and stays.
+std::vector<fs::path> OwnScriptsInOtherLanguages(const PerUserActionFiles& files,
+                                                 TextFileStore& store) {
+    const fs::path own = NautilusScriptPath(files);
+    std::vector<fs::path> scripts;
+    for (const std::string_view name : CatalogueTextInEveryLanguage(kTexts, "name")) {
+        const fs::path script = fs::path(files.nautilusScripts) / std::string(name);
+        if (script == own || std::find(scripts.begin(), scripts.end(), script) != scripts.end()) {
+            continue;
+        }
+        if (const std::optional<std::string> text = ReadOrStop(store, script);
+            text && IsOwnScript(*text)) {
+            scripts.push_back(script);
+        }
+    }
+    return scripts;
 }
 
 // A new script may be run, as far as the user's umask allows.
@@ -261,6 +292,7 @@ std::vector<std::string> AddPerUserActions(const PerUserActionFiles& files,
     const fs::path script = NautilusScriptPath(files);
     const fs::path thunar = files.thunarActions;
     const bool newScript = !OwnScript(store, script);
+    const std::vector<fs::path> replaced = OwnScriptsInOtherLanguages(files, store);
     const std::string actions =
         WithThunarActionOrStop(thunar, ReadOrStop(store, thunar).value_or(""), program);
 
@@ -270,9 +302,14 @@ std::vector<std::string> AddPerUserActions(const PerUserActionFiles& files,
     if (newScript) {
         MakeRunnable(script);
     }
+    std::string added = "Nautilus: added " + script.string();
+    for (const fs::path& old : replaced) {
+        RemoveOrStop(old);
+        added += ", in place of " + old.string();
+    }
     fs::create_directories(thunar.parent_path(), ignored);
     ReplaceOrStop(store, thunar, actions);
-    return {"Nautilus: added " + script.string(),
+    return {added,
             "Thunar: added to " + thunar.string() + " (Thunar shows it once it is restarted)"};
 }
 
@@ -280,19 +317,24 @@ std::vector<std::string> RemovePerUserActions(const PerUserActionFiles& files,
                                               TextFileStore& store) {
     const fs::path script = NautilusScriptPath(files);
     const fs::path thunar = files.thunarActions;
-    const bool scriptThere = OwnScript(store, script).has_value();
+    std::vector<fs::path> scripts = OwnScriptsInOtherLanguages(files, store);
+    if (OwnScript(store, script)) {
+        scripts.insert(scripts.begin(), script);
+    }
     const std::optional<std::string> text = ReadOrStop(store, thunar);
     const std::string rest = text ? WithoutThunarActionOrStop(thunar, *text) : "";
 
     std::vector<std::string> done;
-    if (scriptThere) {
+    for (const fs::path& own : scripts) {
         // A link goes, not the file it names: that one may be kept elsewhere on purpose.
-        RemoveOrStop(script);
+        RemoveOrStop(own);
+        done.push_back("Nautilus: removed " + own.string());
+    }
+    if (scripts.empty()) {
+        done.push_back("Nautilus: nothing to remove");
+    } else {
         RemoveIfEmpty(script.parent_path());
         RemoveIfEmpty(script.parent_path().parent_path());
-        done.push_back("Nautilus: removed " + script.string());
-    } else {
-        done.push_back("Nautilus: nothing to remove");
     }
     if (!text || rest == *text) {
         done.push_back("Thunar: nothing to remove");

@@ -19,8 +19,13 @@ struct PerUserActionFiles {
 };
 
 // Adds "create a dated folder here" to Nautilus and Thunar for this user, each running program
-// (an absolute path), or removes it again. Gives one line for each file manager saying what was
-// done.
+// (an absolute path), or removes it again. Gives a line for each file manager saying what was
+// done (for Nautilus, one for each script removed).
+//
+// The entries are named in the user's language. Whichever language wrote them, they are this
+// command's own: Thunar's by its unique id, a Nautilus script (whose file name is its name) by
+// its first line under the name of any language. Adding replaces the entries of another
+// language, and removing removes them all.
 //
 // Every file is read before anything is written, and a file that cannot be read (or is no
 // regular file, or not one this command wrote where it expects its own) throws Failure with

@@ -1,8 +1,8 @@
 # Installs the build into a fresh prefix and checks what is there: the program runs from its
 # installed place; the menu entry, the file managers' actions, the icon and the software-centre
-# entry are the ones in the source tree; the entries are still valid where they are, none in the
-# menu's folder offers to open a type, and every PNG of the icon theme has the size its folder
-# says.
+# entry are the ones in the source tree or made in the build; the entries are still valid where
+# they are, none in the menu's folder offers to open a type, and every PNG of the icon theme has
+# the size its folder says.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
     RESULT_VARIABLE result OUTPUT_QUIET)
@@ -68,13 +68,14 @@ foreach(size ${ICON_SIZES})
     endif()
 endforeach()
 expect_installed(${BUILD_DIR}/desktop/io.github.tarvoline.tarvoline.desktop ${entry})
-expect_installed(${SOURCE_DIR}/desktop/kio/tarvoline-create-here.desktop
+expect_installed(${BUILD_DIR}/desktop/kio/tarvoline-create-here.desktop
     ${PREFIX}/share/kio/servicemenus/tarvoline-create-here.desktop)
-file(GLOB nemoActions RELATIVE ${SOURCE_DIR}/desktop/nemo ${SOURCE_DIR}/desktop/nemo/*)
-foreach(action ${nemoActions})
-    expect_installed(${SOURCE_DIR}/desktop/nemo/${action} ${PREFIX}/share/nemo/actions/${action})
+file(GLOB nemoActions RELATIVE ${SOURCE_DIR}/desktop/nemo ${SOURCE_DIR}/desktop/nemo/*.in)
+foreach(template ${nemoActions})
+    string(REGEX REPLACE "[.]in$" "" action ${template})
+    expect_installed(${BUILD_DIR}/desktop/nemo/${action} ${PREFIX}/share/nemo/actions/${action})
 endforeach()
-expect_installed(${SOURCE_DIR}/desktop/file-manager/tarvoline-create-here.desktop
+expect_installed(${BUILD_DIR}/desktop/file-manager/tarvoline-create-here.desktop
     ${PREFIX}/share/file-manager/actions/tarvoline-create-here.desktop)
 # Dolphin ignores a service menu outside the system's folders unless it may be executed.
 execute_process(COMMAND test -x ${PREFIX}/share/kio/servicemenus/tarvoline-create-here.desktop

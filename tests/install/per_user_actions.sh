@@ -3,7 +3,8 @@
 # are added once however often it runs, each runs as its file manager runs it (Thunar's command
 # taken apart by GLib's parser, as Thunar does) and today's folder appears in the very folder,
 # whatever its name; the user's own Thunar action stays as it was, and --remove leaves Thunar's
-# file byte for byte as it was before.
+# file byte for byte as it was before. A run in another language replaces or removes the entries
+# named in the language of the run before.
 set -euo pipefail
 program=$1
 exec_as=$2
@@ -81,4 +82,41 @@ done
 "$program" setup-file-managers --remove >/dev/null
 [ ! -e "$script" ] || fail "the Nautilus script is still there"
 cmp -s "$uca" "$work/uca.before" || fail "removing changed Thunar's file: $(diff "$work/uca.before" "$uca")"
-echo "per-user actions: added once, each ran once, removed without a trace"
+
+# The entries are named in the user's language; whichever language added them, a run in another
+# one replaces them (no second entry) or removes them.
+in_language() {
+    local language=$1
+    shift
+    case $language in
+        ja) "$@" ;;
+        en) env LC_ALL= LC_MESSAGES= LANGUAGE= LANG=en_US.UTF-8 "$@" ;;
+    esac
+}
+scripts=$XDG_DATA_HOME/nautilus/scripts
+declare -A script_of=([ja]="$scripts/日付フォルダをここに作成" [en]="$scripts/Create a Dated Folder Here")
+declare -A name_of=([ja]=日付フォルダをここに作成 [en]="Create a Dated Folder Here")
+# Each step: the languages of the runs that add, then the language of the run that removes.
+for steps in "ja en" "en ja" "ja en ja" "en ja en"; do
+    read -ra added <<<"$steps"
+    for language in "${added[@]}"; do
+        in_language "$language" "$program" setup-file-managers >/dev/null
+    done
+    last=${added[-1]}
+    what="added in ${steps// / then }"
+    [ "$(ls -A "$scripts")" = "$(basename "${script_of[$last]}")" ] ||
+        fail "$what: the scripts are $(ls -A "$scripts")"
+    [ "$(grep -c "<unique-id>tarvoline-create-here</unique-id>" "$uca")" -eq 1 ] ||
+        fail "$what: not exactly one Thunar action of Tarvoline"
+    [ "$(xmllint --xpath 'string(//action[unique-id="tarvoline-create-here"]/name)' "$uca")" = \
+        "${name_of[$last]}" ] || fail "$what: Thunar's action is not named in $last"
+    shellcheck "${script_of[$last]}" || fail "$what: the script does not pass shellcheck"
+    remover=ja
+    [ "$last" = en ] || remover=en
+    in_language "$remover" "$program" setup-file-managers --remove >"$work/said"
+    grep -qF "Nautilus: removed ${script_of[$last]}" "$work/said" ||
+        fail "$what, removed in $remover: $(cat "$work/said")"
+    [ ! -e "$scripts" ] || fail "$what, removed in $remover: left $(ls -A "$scripts")"
+    cmp -s "$uca" "$work/uca.before" || fail "$what, removed in $remover: Thunar's file changed"
+done
+echo "per-user actions: added once, each ran once, removed without a trace, in either language"

@@ -3,7 +3,8 @@
 # (nobody through setpriv when the test runs as root, with a home of that user's own):
 # - a Thunar file, or a Nautilus script in its place, that cannot be read stops the command with
 #   the reason and status 2, and no file changes: mode 000, and root's file of mode 0600;
-# - a script of the user's own under the script's name is left as it is;
+# - a script of the user's own under the script's name, or under its name in another language,
+#   is left as it is;
 # - a linked Thunar file stays a link, its target edited, and --remove gives back its bytes;
 # - --remove takes away Thunar's file when only the skeleton is left, and the folders it would
 #   have made once they are empty, and nothing of the user's;
@@ -115,6 +116,23 @@ expect_refused "a Nautilus script at mode 000" "$script"
 chmod 700 "$script"
 expect_refused "the user's own script of that name" "$script"
 expect_refused "the user's own script of that name, removing" "$script" --remove
+
+# A script under the name the entry has in another language: one that cannot be read stops the
+# command (it may be the entry of a run in that language); one of the user's own stays as it
+# is, the entry added and removed beside it.
+fresh_home other-language
+theirs="$XDG_DATA_HOME/nautilus/scripts/Create a Dated Folder Here"
+mkdir -p "$(dirname "$theirs")"
+echo 'echo mine' >"$theirs"
+chmod 000 "$theirs"
+[ $root = no ] || chown -R 65534:65534 "$home"
+expect_refused "an unreadable script under the English name" "$theirs"
+chmod 700 "$theirs"
+as_user "$program" setup-file-managers >/dev/null
+[ -x "$script" ] || fail "no Nautilus script beside the user's own of the English name"
+as_user "$program" setup-file-managers --remove >/dev/null
+[ ! -e "$script" ] || fail "the Nautilus script stayed beside the user's own of the English name"
+[ "$(cat "$theirs")" = "echo mine" ] || fail "the user's own script of the English name changed"
 
 # A linked Thunar file, as dotfile managers keep it.
 fresh_home linked
