@@ -29,7 +29,8 @@ test="$build $fuzz $icons $package libgtest-dev libgmock-dev desktop-file-utils 
 mandoc shellcheck clang-format bash-completion git libglib2.0-bin dbus-daemon xvfb at-spi2-core
 libxml2-utils libglib2.0-dev libxcb1-dev strace xdotool locales libc-l10n gettext"
 # make bench also measures the Windows program under Wine.
-bench="$build libbenchmark-dev strace xvfb xauth g++-mingw-w64-x86-64-posix wine wine64 fonts-wine"
+bench="$build libbenchmark-dev strace xvfb xauth g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+locales"
 windows="cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest locales xvfb fonts-wine"
 
 packages=""

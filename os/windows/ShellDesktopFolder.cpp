@@ -2,10 +2,9 @@
 
 #include <windows.h>
 
-#include <shlobj.h>
-
 #include <cwchar>
 
+#include "os/windows/ShellFolders.h"
 #include "os/windows/WideText.h"
 
 namespace tarvoline {
@@ -14,7 +13,7 @@ std::optional<std::string> ShellDesktopFolder::locate() const {
     // The wide form of the call, so that a user folder named outside the ANSI code page is found
     // as it is; no owner window, and the folder is not created.
     wchar_t buffer[MAX_PATH] = {};
-    if (!::SHGetSpecialFolderPathW(nullptr, buffer, CSIDL_DESKTOPDIRECTORY, FALSE)) {
+    if (!ShellSpecialFolderPath(CSIDL_DESKTOPDIRECTORY, buffer)) {
         return std::nullopt;
     }
     return FromWide(std::wstring_view(buffer, ::wcsnlen(buffer, MAX_PATH)));

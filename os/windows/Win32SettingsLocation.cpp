@@ -2,13 +2,12 @@
 
 #include <windows.h>
 
-#include <shlobj.h>
-
 #include <string>
 #include <vector>
 
 #include "base/PathSeparator.h"
 #include "os/windows/ProgramFile.h"
+#include "os/windows/ShellFolders.h"
 #include "os/windows/WideText.h"
 
 namespace tarvoline {
@@ -24,7 +23,7 @@ bool IsFolder(const std::wstring& path) {
 std::string ShellFolder(int shellFolder, const wchar_t* variable) {
     wchar_t folder[MAX_PATH] = {};
     std::wstring path;
-    if (SUCCEEDED(::SHGetFolderPathW(nullptr, shellFolder, nullptr, SHGFP_TYPE_CURRENT, folder))) {
+    if (SUCCEEDED(ShellFolderPath(shellFolder, folder))) {
         path = folder;
     } else if (const DWORD length = ::GetEnvironmentVariableW(variable, folder, MAX_PATH);
                length > 0 && length < MAX_PATH) {

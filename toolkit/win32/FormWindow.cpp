@@ -170,6 +170,9 @@ HFONT FormWindow::font(const FontSpec& requested) {
 void FormWindow::show() {
     ::ShowWindow(window_, SW_SHOW);
     ::UpdateWindow(window_);
+    // The annotations load COM, which would hold the first paint back; given before any control
+    // has the focus, they are there before a screen reader announces one.
+    screenReaderNames_->annotate();
     ::SetForegroundWindow(window_);
     focusFirst();
 }

@@ -1,11 +1,11 @@
 #include "toolkit/win32/PickerControls.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <algorithm>
 
 #include "toolkit/win32/ComboClosedHeight.h"
+#include "toolkit/win32/ShellFolderIcon.h"
 #include "toolkit/win32/WideText.h"
 
 namespace tarvoline {
@@ -14,23 +14,6 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
-
-// The shell's folder icon, open or closed; where the shell has no stock icons (Wine), the icon
-// it shows for any folder.
-HICON FolderIcon(bool open) {
-    SHSTOCKICONINFO info{};
-    info.cbSize = sizeof info;
-    if (SUCCEEDED(::SHGetStockIconInfo(open ? SIID_FOLDEROPEN : SIID_FOLDER,
-                                       SHGSI_ICON | SHGSI_SMALLICON, &info)) &&
-        info.hIcon != nullptr) {
-        return info.hIcon;
-    }
-    SHFILEINFOW file{};
-    ::SHGetFileInfoW(
-        L"folder", FILE_ATTRIBUTE_DIRECTORY, &file, sizeof file,
-        SHGFI_USEFILEATTRIBUTES | SHGFI_ICON | SHGFI_SMALLICON | (open ? SHGFI_OPENICON : 0));
-    return file.hIcon;
-}
 
 }  // namespace
 
@@ -72,8 +55,8 @@ FolderListControl::FolderListControl(FolderList& folderList, ControlHost& host)
                        LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
                    WS_EX_CLIENTEDGE),
       folderList_(folderList),
-      open_(FolderIcon(true)),
-      closed_(FolderIcon(false)) {
+      open_(ShellFolderIcon(true)),
+      closed_(ShellFolderIcon(false)) {
     sync();
     filterCharacters(hwnd_);
     ::SetWindowSubclass(hwnd_, ArrowKeys, 2, reinterpret_cast<DWORD_PTR>(this));

@@ -5,34 +5,43 @@
 #include <oleacc.h>
 
 #include <string>
+#include <utility>
 
+#include "toolkit/win32/InProcessCom.h"
 #include "toolkit/win32/WideText.h"
 #include "ui/form/AccessibleNames.h"
 
 namespace tarvoline {
 
-ScreenReaderNames::ScreenReaderNames(const Form& form,
-                                     const std::function<HWND(const Control&)>& windowOf) {
-    const AccessibleNames naming(form);
+ScreenReaderNames::ScreenReaderNames(const Form& form, std::function<HWND(const Control&)> windowOf)
+    : form_(form), windowOf_(std::move(windowOf)) {
+    const AccessibleNames naming(form_);
     for (const auto& [field, label] : naming.buddies) {
-        const HWND fieldWindow = windowOf(*field);
-        const HWND labelWindow = windowOf(*label);
+        const HWND fieldWindow = windowOf_(*field);
+        const HWND labelWindow = windowOf_(*label);
         const HWND above = ::GetWindow(fieldWindow, GW_HWNDPREV);
         if (fieldWindow != nullptr && labelWindow != nullptr && above != labelWindow) {
             ::SetWindowPos(labelWindow, above == nullptr ? HWND_TOP : above, 0, 0, 0, 0,
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
-    // Annotations need COM on this thread; without it, or without the service, Windows' own
-    // names stay.
-    if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_IAccPropServices, reinterpret_cast<void**>(&services_)))) {
+}
+
+void ScreenReaderNames::annotate() {
+    if (annotateCalled_) {
+        return;
+    }
+    annotateCalled_ = true;
+    // Without COM or without the service, Windows' own names stay.
+    if (FAILED(CreateInProcessObject(CLSID_AccPropServices, IID_IAccPropServices,
+                                     reinterpret_cast<void**>(&services_)))) {
         services_ = nullptr;
         return;
     }
-    for (const Control* control : form.controls()) {
+    const AccessibleNames naming(form_);
+    for (const Control* control : form_.controls()) {
         const std::string name = naming.nameOf(*control);
-        const HWND window = windowOf(*control);
+        const HWND window = windowOf_(*control);
         const bool windowsFindsIt =
             naming.buddies.count(control) != 0 ||
             (HasCaption(*control) && name == WithoutAccessKeys(control->caption()));
