@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "base/Failure.h"
 #include "os/linux/MarkupText.h"
@@ -21,11 +24,22 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTexts = "desktop/actions";
+// What the command itself says: the command line's words, English where no catalogue speaks the
+// user's language, as scripts read them.
+constexpr const char* kCommandTexts = "setup";
 constexpr const char* kUniqueId = "<unique-id>tarvoline-create-here</unique-id>";
 // The first line of the Nautilus script after "#!": how a later run knows the script is its own.
 constexpr const char* kScriptMark = "# Added by 'tarvoline setup-file-managers'";
 constexpr const char* kThunarSkeleton =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n";
+
+std::string_view CommandText(std::string_view id) {
+    return CatalogueTextOr("en", kCommandTexts, id);
+}
+
+std::string CommandText(std::string_view id, std::initializer_list<std::string_view> arguments) {
+    return CatalogueTextOr("en", kCommandTexts, id, arguments);
+}
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -72,19 +86,34 @@ std::string InDoubleQuotes(const std::string& text) {
     return quoted + "\"";
 }
 
-// The shell commands that tell, once the program (in the shell variable program) is gone
-// (uninstalled), that it is and how the entry is taken away: on standard error and in a desktop
-// notice through gdbus, which comes with GLib. body is the notice's text as a shell word;
-// between joins the commands.
-std::string GoneNotice(const std::string& program, const std::string& remedy,
-                       const std::string& body, const std::string& between) {
-    return "printf \"%s\\n\" \"tarvoline: " + program + " is no longer installed; " + remedy +
-           "\" >&2" + between +
+// The shell commands that tell, once the program is gone (uninstalled), that it is and how the
+// entry is taken away: on standard error (error, a shell word) and in a desktop notice through
+// gdbus, which comes with GLib (body, the notice's text as a shell word); between joins the
+// commands.
+std::string GoneNotice(const std::string& error, const std::string& body,
+                       const std::string& between) {
+    return "printf \"%s\\n\" " + error + " >&2" + between +
            "gdbus call --session --dest org.freedesktop.Notifications"
            " --object-path /org/freedesktop/Notifications"
            " --method org.freedesktop.Notifications.Notify Tarvoline 0 tarvoline " +
            InDoubleQuotes(GVariantText(std::string(CatalogueText(kTexts, "gone.summary")))) + " " +
            body + " \"[]\" \"{}\" \"int32 -1\" >/dev/null 2>&1" + between + "exit 1";
+}
+
+// The command line's text of id as one shell word in double quotes, each "{0}", "{1}", ... in it
+// the shell variable of that number, which the shell puts in when the line is run.
+std::string WithShellVariables(std::string_view id,
+                               std::initializer_list<std::string_view> variables) {
+    std::string word = InDoubleQuotes("tarvoline: " + std::string(CommandText(id)));
+    std::size_t number = 0;
+    for (const std::string_view variable : variables) {
+        const std::string mark = "{" + std::to_string(number++) + "}";
+        for (std::size_t at = word.find(mark); at != std::string::npos;
+             at = word.find(mark, at + variable.size())) {
+            word.replace(at, mark.size(), variable);
+        }
+    }
+    return word;
 }
 
 std::string NautilusScript(const std::string& program, const std::string& script) {
@@ -99,7 +128,7 @@ std::string NautilusScript(const std::string& program, const std::string& script
            "if [ -x \"$program\" ]; then\n"
            "    exec \"$program\" create -- \"$@\"\n"
            "fi\n" +
-           GoneNotice("$program", "remove $0 to take this entry away",
+           GoneNotice(WithShellVariables("gone.nautilus", {"$program", "$0"}),
                       ShellQuoted(GVariantText(CatalogueText(kTexts, "gone.nautilus", {script}))),
                       "\n") +
            "\n";
@@ -111,7 +140,7 @@ std::string NautilusScript(const std::string& program, const std::string& script
 std::string ThunarCommand(const std::string& program) {
     const std::string script =
         "if [ -x \"$0\" ]; then exec \"$0\" create -- \"$@\"; fi; " +
-        GoneNotice("$0", "remove its action in Thunar (Edit, Configure custom actions)",
+        GoneNotice(WithShellVariables("gone.thunar", {"$0"}),
                    InDoubleQuotes(GVariantText(std::string(CatalogueText(kTexts, "gone.thunar")))),
                    "; ");
     std::string command;
@@ -133,7 +162,7 @@ std::string ThunarAction(const std::string& program) {
 }
 
 [[noreturn]] void LeftAsItIs(const fs::path& file, const std::string& reason) {
-    throw Failure("'" + file.string() + "'\n" + reason + "; nothing was changed");
+    throw Failure(CommandText("left-as-it-is", {file.string(), reason}));
 }
 
 // The file as it is, nothing when there is none. One that is there but cannot be read (or is no
@@ -162,7 +191,7 @@ bool IsOwnScript(const std::string& text) {
 std::optional<std::string> OwnScript(TextFileStore& store, const fs::path& script) {
     std::optional<std::string> text = ReadOrStop(store, script);
     if (text && !IsOwnScript(*text)) {
-        LeftAsItIs(script, "not the script 'tarvoline setup-file-managers' writes");
+        LeftAsItIs(script, std::string(CommandText("not-own-script")));
     }
     return text;
 }
@@ -264,7 +293,7 @@ std::string WithoutThunarAction(const std::string& text) {
     const std::size_t open = text.rfind("<action>", id);
     const std::size_t close = text.find("</action>", id);
     if (open == std::string::npos || close == std::string::npos) {
-        throw Failure("not a Thunar action file");
+        throw Failure(std::string(CommandText("not-thunar-actions")));
     }
     return text.substr(0, LineStart(text, open)) + text.substr(LineEnd(text, close));
 }
@@ -277,7 +306,7 @@ std::string WithThunarAction(const std::string& text, const std::string& program
     const std::string others = WithoutThunarAction(text);
     const std::size_t end = others.rfind("</actions>");
     if (end == std::string::npos) {
-        throw Failure("not a Thunar action file");
+        throw Failure(std::string(CommandText("not-thunar-actions")));
     }
     const std::size_t at = LineStart(others, end);
     // A closing tag that shares its line with an action goes on a line of its own.
@@ -302,15 +331,14 @@ std::vector<std::string> AddPerUserActions(const PerUserActionFiles& files,
     if (newScript) {
         MakeRunnable(script);
     }
-    std::string added = "Nautilus: added " + script.string();
+    std::string added = CommandText("nautilus.added", {script.string()});
     for (const fs::path& old : replaced) {
         RemoveOrStop(old);
-        added += ", in place of " + old.string();
+        added += CommandText("nautilus.in-place-of", {old.string()});
     }
     fs::create_directories(thunar.parent_path(), ignored);
     ReplaceOrStop(store, thunar, actions);
-    return {added,
-            "Thunar: added to " + thunar.string() + " (Thunar shows it once it is restarted)"};
+    return {added, CommandText("thunar.added", {thunar.string()})};
 }
 
 std::vector<std::string> RemovePerUserActions(const PerUserActionFiles& files,
@@ -328,23 +356,23 @@ std::vector<std::string> RemovePerUserActions(const PerUserActionFiles& files,
     for (const fs::path& own : scripts) {
         // A link goes, not the file it names: that one may be kept elsewhere on purpose.
         RemoveOrStop(own);
-        done.push_back("Nautilus: removed " + own.string());
+        done.push_back(CommandText("nautilus.removed", {own.string()}));
     }
     if (scripts.empty()) {
-        done.push_back("Nautilus: nothing to remove");
+        done.push_back(CommandText("nothing-to-remove", {"Nautilus"}));
     } else {
         RemoveIfEmpty(script.parent_path());
         RemoveIfEmpty(script.parent_path().parent_path());
     }
     if (!text || rest == *text) {
-        done.push_back("Thunar: nothing to remove");
+        done.push_back(CommandText("nothing-to-remove", {"Thunar"}));
     } else if (rest == kThunarSkeleton && !IsLink(thunar)) {
         RemoveOrStop(thunar);
         RemoveIfEmpty(thunar.parent_path());
-        done.push_back("Thunar: removed " + thunar.string() + ", which held nothing else");
+        done.push_back(CommandText("thunar.removed-file", {thunar.string()}));
     } else {
         ReplaceOrStop(store, thunar, rest);
-        done.push_back("Thunar: removed from " + thunar.string());
+        done.push_back(CommandText("thunar.removed-from", {thunar.string()}));
     }
     return done;
 }

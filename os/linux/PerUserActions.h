@@ -20,7 +20,8 @@ struct PerUserActionFiles {
 
 // Adds "create a dated folder here" to Nautilus and Thunar for this user, each running program
 // (an absolute path), or removes it again. Gives a line for each file manager saying what was
-// done (for Nautilus, one for each script removed).
+// done (for Nautilus, one for each script removed), in the command line's language, as are its
+// failures and the line each entry writes on standard error once program is gone.
 //
 // The entries are named in the user's language. Whichever language wrote them, they are this
 // command's own: Thunar's by its unique id, a Nautilus script (whose file name is its name) by
