@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Failure.h"
+
 namespace tarvoline {
 
 // Every text the program shows, in the user's language (services/UserLanguages.h): Japanese, the
@@ -20,6 +22,9 @@ std::string_view CatalogueTextOr(std::string_view fallback, std::string_view lay
                                  std::string_view id);
 std::string CatalogueTextOr(std::string_view fallback, std::string_view layer, std::string_view id,
                             std::initializer_list<std::string_view> arguments);
+// An entry a failure carries (base/Failure.h), filled.
+std::string CatalogueText(const CataloguedText& entry);
+std::string CatalogueTextOr(std::string_view fallback, const CataloguedText& entry);
 // The language the texts are in, as its catalogue is named: "ja", "en".
 std::string_view CatalogueLanguage();
 
