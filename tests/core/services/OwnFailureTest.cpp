@@ -5,8 +5,10 @@
 namespace tarvoline::test {
 namespace {
 
+#ifndef _WIN32
 // The tests run in the C locale: the window's language is Japanese there and the command line's
-// English, and each failure in the program's own words is said in the one that shows it.
+// English, and each failure in the program's own words is said in the one that shows it. Windows
+// always has a UI language, which both speak.
 TEST(OwnFailureTest, EachFrontEndSaysTheProgramsOwnWordsInItsLanguage) {
     const Failure own = OwnReason("/w/Tarvoline.undo", "engine", "reason.notAnUndoJournal", {"3"});
     EXPECT_EQ(own.reason(), "このバージョンの取り消し記録ではありません (3 行目)");
@@ -28,6 +30,7 @@ TEST(OwnFailureTest, EachFrontEndSaysTheProgramsOwnWordsInItsLanguage) {
                         CataloguedText{"ui/picker", "reason.noFolderKnown", {"D:x"}});
     EXPECT_EQ(FailureReason(named), "'D:x' のフォルダが分かりません");
 }
+#endif
 
 TEST(OwnFailureTest, TheSystemsOwnWordsStayAsTheySaidThem) {
     const Failure system("/w", "Permission denied");
