@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Version.h"
+#include "base/Failure.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineText.h"
 #include "cli/CreateNotice.h"
@@ -49,7 +50,8 @@ bool EndRun(RunRecord& record, TextOutput& err) {
         return false;
     }
     if (const auto failure = record.endRun()) {
-        err << "tarvoline: " << CommandLineText("run.cannot-undo", {*failure}) << '\n';
+        err << "tarvoline: " << CommandLineText("run.cannot-undo", {CommandLineFailure(*failure)})
+            << '\n';
         return false;
     }
     return true;
@@ -173,6 +175,8 @@ int RunCommandLine(int argc, const char* const argv[], TextOutput& out, TextOutp
         } else {
             code = SetUpFileManagers(line.remove, out);
         }
+    } catch (const Failure& failure) {
+        err << "tarvoline: " << CommandLineFailure(failure) << '\n';
     } catch (const std::exception& error) {
         err << "tarvoline: " << error.what() << '\n';
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLineMain.h"
+#include "cli/CommandLineText.h"
 #include "cli/ExitCode.h"
 #include "os/windows/CommandLineWords.h"
 #include "os/windows/ProgramFile.h"
@@ -64,7 +65,7 @@ std::optional<int> RunInstallerStep(const std::vector<std::string>& words) {
             RemoveFromSearchPath(scope, folder);
         }
     } catch (const Failure& failure) {
-        err << "tarvoline: " << failure.what() << '\n';
+        err << "tarvoline: " << CommandLineFailure(failure) << '\n';
         return static_cast<int>(ExitCode::Failed);
     }
     return static_cast<int>(ExitCode::Done);

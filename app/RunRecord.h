@@ -25,9 +25,9 @@ class RunRecord {
     // True while the run has made a folder that endRun has not recorded yet.
     bool madeAny() const { return !recording_.made().empty(); }
 
-    // Only a run that made something looks for the journal at all. The failure's text when it
-    // could not be written: the folders stay made, only the undo is lost.
-    std::optional<std::string> endRun() {
+    // Only a run that made something looks for the journal at all. The failure when it could not
+    // be written: the folders stay made, only the undo is lost.
+    std::optional<Failure> endRun() {
         if (recording_.made().empty()) {
             return std::nullopt;
         }
@@ -37,7 +37,7 @@ class RunRecord {
             UndoJournal journal(place.path, system_.settingsStore, system_.journalGuard);
             recording_.endRun(journal);
         } catch (const Failure& failure) {
-            return failure.what();
+            return failure;
         }
         return std::nullopt;
     }

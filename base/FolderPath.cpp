@@ -153,7 +153,10 @@ std::string ResolveFolder(const std::string& current, std::string_view path) {
         // on the current folder's drive it is the current folder itself.
         const std::string drive = RootOf(std::string(path.substr(0, 2)) + kPathSeparator);
         if (RootOf(current) != drive) {
-            throw Failure("no folder is known for '" + std::string(path) + "'");
+            // Named for the picker, which shows it, to say in its language.
+            throw Failure(std::nullopt, "no folder is known for '" + std::string(path) + "'",
+                          std::nullopt,
+                          CataloguedText{"ui/picker", "reason.noFolderKnown", {std::string(path)}});
         }
         return JoinFolder(current, path.substr(2));
     }

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/Failure.h"
 #include "services/Catalogue.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -17,6 +19,15 @@ inline std::string_view CommandLineText(std::string_view id) {
 inline std::string CommandLineText(std::string_view id,
                                    std::initializer_list<std::string_view> arguments) {
     return CatalogueTextOr("en", "cli", id, arguments);
+}
+
+// A failure the command line shows, in the same language as its own lines around it.
+inline std::string CommandLineReason(const Failure& failure) {
+    return FailureReasonOr("en", failure);
+}
+
+inline std::string CommandLineFailure(const Failure& failure) {
+    return FailureTextOr("en", failure);
 }
 
 }  // namespace tarvoline

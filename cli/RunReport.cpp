@@ -1,5 +1,6 @@
 #include "cli/RunReport.h"
 
+#include "cli/CommandLineText.h"
 #include "cli/JsonText.h"
 
 namespace tarvoline {
@@ -43,10 +44,11 @@ void RunReport::message(const MessageRequest& request, bool failed) {
 }
 
 void RunReport::notHandled(const std::string& folder) {
+    // The JSON report's reasons are for programs to compare: English, whatever the language.
     if (style_.json) {
         json(folder, R"("made": false, "reason": "not handled after the failure")");
     } else {
-        err_ << "tarvoline: not handled after the failure: " << folder << '\n';
+        err_ << "tarvoline: " << CommandLineText("report.not-handled", {folder}) << '\n';
     }
 }
 

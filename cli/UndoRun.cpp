@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Failure.h"
+#include "cli/CommandLineText.h"
 
 namespace tarvoline {
 
@@ -12,13 +13,13 @@ namespace {
 std::string_view WhyLeft(FolderRemoval removal) {
     switch (removal) {
         case FolderRemoval::NotEmpty:
-            return "not empty";
+            return CommandLineText("undo.not-empty");
         case FolderRemoval::Gone:
-            return "gone";
+            return CommandLineText("undo.gone");
         case FolderRemoval::Replaced:
-            return "replaced by another folder";
+            return CommandLineText("undo.replaced");
         case FolderRemoval::NotAFolder:
-            return "replaced by a link or a file";
+            return CommandLineText("undo.not-a-folder");
         case FolderRemoval::Removed:
             break;
     }
@@ -33,7 +34,7 @@ ExitCode RunUndo(bool dryRun, UndoJournal& journal, FolderIdentities& identities
         UndoJournal::Held held = journal.hold();
         const std::vector<MadeFolder> folders = held.read();
         if (folders.empty()) {
-            err << "tarvoline: nothing to undo: no run has made a folder since the last undo\n";
+            err << "tarvoline: " << CommandLineText("undo.nothing-to-undo") << '\n';
             return ExitCode::Skipped;
         }
         bool failed = false;
@@ -48,7 +49,8 @@ ExitCode RunUndo(bool dryRun, UndoJournal& journal, FolderIdentities& identities
                     out << folder->path << '\n';
                     continue;
                 }
-                err << "tarvoline: left " << folder->path << ": " << WhyLeft(removal) << '\n';
+                err << "tarvoline: "
+                    << CommandLineText("undo.left", {folder->path, WhyLeft(removal)}) << '\n';
                 anyLeft = true;
                 // One gone or replaced is no folder of the run's any more: a later undo has
                 // nothing to do with it.
@@ -56,7 +58,10 @@ ExitCode RunUndo(bool dryRun, UndoJournal& journal, FolderIdentities& identities
                     left.insert(left.begin(), *folder);
                 }
             } catch (const Failure& failure) {
-                err << "tarvoline: left " << folder->path << ":\n" << failure.reason() << '\n';
+                err << "tarvoline: "
+                    << CommandLineText("undo.left-after-failure",
+                                       {folder->path, CommandLineReason(failure)})
+                    << '\n';
                 left.insert(left.begin(), *folder);
                 anyLeft = true;
                 failed = true;
@@ -70,7 +75,8 @@ ExitCode RunUndo(bool dryRun, UndoJournal& journal, FolderIdentities& identities
         }
         return anyLeft ? ExitCode::Skipped : ExitCode::Done;
     } catch (const Failure& failure) {
-        err << "tarvoline: cannot undo: " << failure.what() << '\n';
+        err << "tarvoline: " << CommandLineText("undo.cannot-undo", {CommandLineFailure(failure)})
+            << '\n';
         return ExitCode::Failed;
     }
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/Failure.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -32,7 +33,7 @@ std::string Escaped(std::string_view path) {
 }
 
 [[noreturn]] void FailFormat(std::size_t line) {
-    throw Failure("not an undo journal of this version (line " + std::to_string(line) + ")");
+    throw OwnReason("engine", "reason.notAnUndoJournal", {std::to_string(line)});
 }
 
 int HexValue(char c) {
@@ -140,7 +141,7 @@ void UndoJournal::record(const std::vector<MadeFolder>& run) {
 std::vector<MadeFolder> UndoJournal::Held::read() {
     const std::string& path = journal_.path_;
     if (journal_.guard_.ownedByAnotherUser(path)) {
-        throw Failure(path, "the file belongs to another user");
+        throw OwnReason(path, "engine", "reason.anotherUsersFile");
     }
     const std::optional<std::string> text = journal_.store_.read(path);
     if (!text) {
@@ -149,7 +150,7 @@ std::vector<MadeFolder> UndoJournal::Held::read() {
     try {
         return ParseUndoJournal(*text);
     } catch (const Failure& failure) {
-        throw Failure(path, failure.reason());
+        throw failure.about(path);
     }
 }
 

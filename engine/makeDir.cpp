@@ -6,6 +6,7 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/getPath.h"
+#include "services/Catalogue.h"
 
 namespace tarvoline {
 
@@ -31,9 +32,11 @@ NumberSpan AfterHighestPresent(const std::string& numbered, NumberSpan span,
     span.first = std::max(span.first, highest + 1);
     span.last = span.first + count;
     if (span.last > kHighestNumber) {
-        throw Failure(numbered + FormatSequenceNumber(highest) +
-                      " is there: " + std::to_string(count + 1) + " more would pass " +
-                      FormatSequenceNumber(kHighestNumber));
+        // Only the command line's --next asks for this: said in the command line's language.
+        throw Failure(
+            CatalogueTextOr("en", "engine", "reason.numbersPastHighest",
+                            {numbered + FormatSequenceNumber(highest), std::to_string(count + 1),
+                             FormatSequenceNumber(kHighestNumber)}));
     }
     return span;
 }

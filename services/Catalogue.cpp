@@ -1,6 +1,7 @@
 #include "services/Catalogue.h"
 
 #include <cstddef>
+#include <iterator>
 #include <optional>
 
 #include "services/UserLanguages.h"
@@ -58,7 +59,8 @@ std::string_view TextIn(std::size_t column, std::string_view layer, std::string_
     return id;
 }
 
-std::string Filled(std::string_view text, std::initializer_list<std::string_view> arguments) {
+template <typename Arguments>
+std::string Filled(std::string_view text, const Arguments& arguments) {
     std::string filled;
     filled.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -66,7 +68,7 @@ std::string Filled(std::string_view text, std::initializer_list<std::string_view
                                        ? static_cast<std::size_t>(text[at + 1] - '0')
                                        : arguments.size();
         if (number < arguments.size()) {
-            filled += arguments.begin()[number];
+            filled += std::data(arguments)[number];
             at += 2;
         } else {
             filled += text[at];
@@ -103,6 +105,14 @@ std::vector<std::string_view> CatalogueTextInEveryLanguage(std::string_view laye
         texts.push_back(TextIn(column, layer, id));
     }
     return texts;
+}
+
+std::string CatalogueText(const CataloguedText& entry) {
+    return Filled(CatalogueText(entry.layer, entry.id), entry.arguments);
+}
+
+std::string CatalogueTextOr(std::string_view fallback, const CataloguedText& entry) {
+    return Filled(CatalogueTextOr(fallback, entry.layer, entry.id), entry.arguments);
 }
 
 std::string_view CatalogueLanguage() {

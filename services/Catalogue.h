@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Failure.h"
+
 namespace tarvoline {
 
 // Every text the program shows, in the user's language (services/UserLanguages.h): Japanese, the
@@ -25,6 +27,9 @@ std::string CatalogueTextOr(std::string_view fallback, std::string_view layer, s
 // recognised whichever language wrote it.
 std::vector<std::string_view> CatalogueTextInEveryLanguage(std::string_view layer,
                                                            std::string_view id);
+// An entry a failure carries (base/Failure.h), filled.
+std::string CatalogueText(const CataloguedText& entry);
+std::string CatalogueTextOr(std::string_view fallback, const CataloguedText& entry);
 // The language the texts are in, as its catalogue is named: "ja", "en".
 std::string_view CatalogueLanguage();
 

@@ -8,6 +8,7 @@
 
 #include "base/Failure.h"
 #include "os/linux/SystemReason.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -17,7 +18,7 @@ std::string AbsolutePath(const std::string& path) {
     }
     char* current = ::getcwd(nullptr, 0);
     if (current == nullptr) {
-        throw Failure("the current folder", SystemReason(errno));
+        throw OwnSubject("engine", "subject.currentFolder", SystemReason(errno));
     }
     std::string absolute(current);
     std::free(current);

@@ -9,6 +9,7 @@
 
 #include "base/Failure.h"
 #include "os/linux/SystemReason.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -38,7 +39,7 @@ std::unique_ptr<HeldLock> FlockJournalGuard::lock(const std::string& path) {
     auto held = std::make_unique<FlockHeld>(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw Failure(lockPath, "not a regular file");
+        throw OwnReason(lockPath, "engine", "reason.notARegularFile");
     }
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {

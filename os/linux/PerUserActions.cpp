@@ -16,6 +16,7 @@
 #include "os/linux/MarkupText.h"
 #include "os/linux/SystemReason.h"
 #include "services/Catalogue.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -171,7 +172,7 @@ std::optional<std::string> ReadOrStop(TextFileStore& store, const fs::path& file
     try {
         return store.read(file.string());
     } catch (const Failure& failure) {
-        LeftAsItIs(file, failure.reason());
+        LeftAsItIs(file, FailureReasonOr("en", failure));
     }
 }
 
@@ -179,7 +180,7 @@ void ReplaceOrStop(TextFileStore& store, const fs::path& file, const std::string
     try {
         store.replace(file.string(), text);
     } catch (const Failure& failure) {
-        throw Failure("'" + file.string() + "'\n" + failure.reason());
+        throw Failure("'" + file.string() + "'\n" + FailureReasonOr("en", failure));
     }
 }
 
@@ -201,7 +202,7 @@ std::string WithThunarActionOrStop(const fs::path& file, const std::string& text
     try {
         return WithThunarAction(text, program);
     } catch (const Failure& failure) {
-        LeftAsItIs(file, failure.reason());
+        LeftAsItIs(file, FailureReasonOr("en", failure));
     }
 }
 
@@ -209,7 +210,7 @@ std::string WithoutThunarActionOrStop(const fs::path& file, const std::string& t
     try {
         return WithoutThunarAction(text);
     } catch (const Failure& failure) {
-        LeftAsItIs(file, failure.reason());
+        LeftAsItIs(file, FailureReasonOr("en", failure));
     }
 }
 

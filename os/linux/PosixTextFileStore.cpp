@@ -17,6 +17,7 @@
 #include "base/Failure.h"
 #include "base/TemporaryName.h"
 #include "os/linux/SystemReason.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -32,7 +33,7 @@ constexpr std::time_t kStaleSeconds = 60;
 }
 
 [[noreturn]] void FailNotRegular(const std::string& path) {
-    throw Failure(path, "not a regular file");
+    throw OwnReason(path, "engine", "reason.notARegularFile");
 }
 
 std::string FolderOf(const std::string& path) {
@@ -231,7 +232,7 @@ void PosixTextFileStore::rewriteInPlace(const Target& target, const FileContents
         Fail(target.path, errno);
     }
     if (status.st_dev != target.status->st_dev || status.st_ino != target.status->st_ino) {
-        throw Failure(target.path, "replaced by another file during the save");
+        throw OwnReason(target.path, "engine", "reason.replacedDuringSave");
     }
     // The room the longer file needs is taken before the first byte is written, so that a full
     // disk stops the save while the old file is still whole rather than halfway through it.

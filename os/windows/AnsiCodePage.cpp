@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "os/windows/WideText.h"
 #include "services/CodePage.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -15,7 +16,7 @@ std::string ToSystemCodePage(std::string_view text) {
     const int length =
         ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
     if (length <= 0) {
-        throw Failure("a text could not be converted to the ANSI code page");
+        throw OwnReason("engine", "reason.notToAnsiCodePage");
     }
     std::string bytes(static_cast<std::size_t>(length), '\0');
     ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, bytes.data(), length, nullptr, nullptr);
@@ -29,7 +30,7 @@ std::string FromSystemCodePage(std::string_view bytes) {
     const int size = static_cast<int>(bytes.size());
     const int length = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
     if (length <= 0) {
-        throw Failure("a text could not be converted from the ANSI code page");
+        throw OwnReason("engine", "reason.notFromAnsiCodePage");
     }
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), length);

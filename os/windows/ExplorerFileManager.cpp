@@ -4,6 +4,7 @@
 
 #include "os/windows/SystemFailure.h"
 #include "os/windows/WideText.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -13,7 +14,7 @@ std::string WindowsFolderExplorer() {
     wchar_t folder[MAX_PATH] = {};
     const UINT length = ::GetWindowsDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) {
-        throw SystemFailure("the Windows folder", ::GetLastError());
+        throw OwnSubject("engine", "subject.windowsFolder", SystemMessage(::GetLastError()));
     }
     return FromWide(std::wstring_view(folder, length)) + "\\explorer.exe";
 }

@@ -6,6 +6,7 @@
 
 #include "os/windows/SearchPathEntries.h"
 #include "os/windows/SystemFailure.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -44,7 +45,7 @@ PathValue ReadPath(HKEY key) {
     }
     // Anything else is no list of folders, and is not ours to rewrite.
     if (value.type != REG_SZ && value.type != REG_EXPAND_SZ) {
-        throw Failure("PATH", "the registry value is not text");
+        throw OwnReason("PATH", "engine", "reason.registryValueNotText");
     }
     return value;
 }

@@ -22,6 +22,7 @@
 #include "os/windows/Win32SettingsLocation.h"
 #include "os/windows/Win32TextFileStore.h"
 #include "services/DesktopNotices.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -55,7 +56,7 @@ struct SystemServices {
     // Never asked for: the command line of Windows has no such command, since the installer
     // gives Explorer its entries.
     std::vector<std::string> setUpFileManagers(bool) {
-        throw Failure("setup-file-managers is for the file managers of Linux desktops");
+        throw OwnReason("engine", "reason.setupIsForLinux");
     }
 };
 

@@ -7,6 +7,7 @@
 #include "base/TemporaryName.h"
 #include "os/windows/SystemFailure.h"
 #include "os/windows/WideText.h"
+#include "services/OwnFailure.h"
 
 namespace tarvoline {
 
@@ -80,7 +81,7 @@ std::optional<std::string> Win32TextFileStore::read(const std::string& path) {
     const OpenHandle open(calls_, file);
     // A pipe or a device would keep a read waiting for its other end.
     if (calls_.getFileType(file) != FILE_TYPE_DISK) {
-        throw Failure(path, "not a regular file");
+        throw OwnReason(path, "engine", "reason.notARegularFile");
     }
     LARGE_INTEGER size{};
     if (!calls_.getFileSizeEx(file, &size)) {

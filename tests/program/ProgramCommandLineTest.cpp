@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "ChildProcess.h"
 #include "Version.h"
@@ -411,6 +412,22 @@ TEST_F(ProgramCommandLineTest, RunFailuresAreInTheUsersLanguage) {
         ::close(ends[1]);
         EXPECT_EQ(help.exitCode, 2);
         EXPECT_EQ(help.err, "tarvoline: " + c.helpNotWritten + "\n" + std::strerror(EPIPE) + "\n");
+    }
+}
+
+// Undo's own lines too; the reasons the system gives stay as it gives them.
+TEST_F(ProgramCommandLineTest, UndoSpeaksTheUsersLanguage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"LANG=en_US.UTF-8",
+         "tarvoline: nothing to undo: no run has made a folder since the last undo\n"},
+        {"LANG=ja_JP.UTF-8",
+         "tarvoline: 元に戻すものがありません: "
+         "前回元に戻してから、フォルダを作成した実行はありません\n"},
+    };
+    for (const auto& [language, nothingToUndo] : cases) {
+        const ChildResult nothing = run({"undo"}, {language});
+        EXPECT_EQ(nothing.exitCode, 1);
+        EXPECT_EQ(nothing.err, nothingToUndo);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "engine/getPath.h"
 #include "services/Catalogue.h"
+#include "services/OwnFailure.h"
 #include "ui/picker/MessageKinds.h"
 
 namespace tarvoline {
@@ -158,8 +159,8 @@ void FrmDirSearch::chooseDrive() {
             break;
         } catch (const Failure& failure) {
             const MessageAnswer answer = services_.messageBoxes.show(
-                {PickerMessage::DriveUnavailable, failure.reason(), MessageButtons::RetryCancel,
-                 MessageIcon::Information});
+                {PickerMessage::DriveUnavailable, FailureReason(failure),
+                 MessageButtons::RetryCancel, MessageIcon::Information});
             if (answer != MessageAnswer::Retry) {
                 break;
             }
@@ -203,7 +204,7 @@ std::string FrmDirSearch::absolute(const std::string& path) const {
 void FrmDirSearch::showInvalidAddress(const std::string& p, const Failure& failure) {
     services_.messageBoxes.show(
         {PickerMessage::InvalidAddress,
-         MessageText(PickerMessage::InvalidAddress, {p, failure.reason()})});
+         MessageText(PickerMessage::InvalidAddress, {p, FailureReason(failure)})});
 }
 
 }  // namespace tarvoline

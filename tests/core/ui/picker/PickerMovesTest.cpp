@@ -92,6 +92,19 @@ TEST_F(PickerMoves, FailureWhileCheckingOrMovingIsAnInvalidAddress) {
     EXPECT_EQ(shown()[0].icon, MessageIcon::None);
 }
 
+#ifdef _WIN32
+// Only the command prompt knows another drive's own current folder; the reason is the window's
+// own words, in its language.
+TEST_F(PickerMoves, AnotherDrivesRelativeAddressIsAnInvalidAddress) {
+    const std::string address = std::string(at("")[0] == 'C' ? "D" : "C") + ":data\\";
+    type(address);
+    dialog.cmdMoveDir.raiseClick();
+    EXPECT_EQ(dialog.Dir1.path(), at("app"));
+    EXPECT_THAT(texts(), ElementsAre("指定アドレスが無効です\r\n'" + address + "'\r\n'" + address +
+                                     "' のフォルダが分かりません"));
+}
+#endif
+
 TEST_F(PickerMoves, FolderListChangesFillTheAddressAndEnterCopiesItWithTheSeparator) {
     dialog.Dir1.setPath(at("data"));
     type("typed");
