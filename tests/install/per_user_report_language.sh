@@ -87,4 +87,23 @@ Thunar のアクションファイルではありません (何も変更して�
     expect_said "$language, refusing" "$refused" "$(cat "$work/err")"
     cp "$work/uca.before" "$uca"
 done
+
+# A reason in the program's own words from below the command (here the file store's) is said in
+# the command's language too: English under the C locale, where the window would speak Japanese.
+rm "$uca"
+mkdir "$uca"
+for locale in C.UTF-8 ja_JP.UTF-8; do
+    if [ $locale = C.UTF-8 ]; then
+        refused="tarvoline: '$uca'
+not a regular file; nothing was changed"
+    else
+        refused="tarvoline: '$uca'
+通常のファイルではありません (何も変更していません)"
+    fi
+    status=0
+    env LC_ALL= LC_MESSAGES= LANGUAGE= LANG=$locale "$program" setup-file-managers \
+        2>"$work/err" || status=$?
+    [ "$status" -eq 2 ] || fail "$locale: status $status for a folder in place of Thunar's file"
+    expect_said "$locale, a folder in place of Thunar's file" "$refused" "$(cat "$work/err")"
+done
 echo "setup-file-managers: its report, its refusal and its entries' last words in either language"
