@@ -215,6 +215,7 @@ if runs_rows linux; then
     echo "Counting system calls ..."
     # Every system call of a numbered run into a pipe, the program's start included, per folder.
     # The folder made is the command's last argument but one for the reference, the last for ours.
+    # Each folder made costs its mkdir and the statx that records it for undo, and no more.
     calls_total() {
         local trace=$1
         shift
@@ -229,14 +230,14 @@ if runs_rows linux; then
     made=$(find "$scratch/folders/ours" -mindepth 1 -maxdepth 1 -type d | wc -l)
     ours_per_folder=$(calc "$ours_calls / 999")
     calls_met=MISS
-    if [ "$made" -eq 999 ] && [ "$(calc "$ours_per_folder <= 1.10")" -eq 1 ]; then
+    if [ "$made" -eq 999 ] && [ "$(calc "$ours_per_folder <= 2.10")" -eq 1 ]; then
         calls_met=met
     else
         missed=1
     fi
     rows+=("$(printf '| %-34s | %9.2f     | %9.2f     | %5.2f | %-11s | %-9s | %-4s |' \
         "system calls per folder, 999" "$ours_per_folder" "$(calc "$reference_calls / 999")" \
-        "$(calc "$ours_calls / $reference_calls")" "-" "<= 1.10" "$calls_met")")
+        "$(calc "$ours_calls / $reference_calls")" "-" "<= 2.10" "$calls_met")")
 
     echo "Folder picker, 100,000 folders ..."
     measured env QT_QPA_PLATFORM=offscreen "$bin/picker_at_scale" --folders 100000 \
