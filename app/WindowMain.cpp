@@ -10,7 +10,6 @@
 
 #include "app/MainWindowServices.h"
 #include "os/SystemServices.h"
-#include "services/Catalogue.h"
 #include "settings/APIDec.h"
 #include "settings/editIni.h"
 #include "toolkit/qt/ComeForwardWatch.h"
@@ -44,10 +43,7 @@ int RunWindow(int argc, char* argv[]) {
     QApplication application(argc, argv);
     session.release();
     UseJapaneseFonts();
-    // The standard buttons speak the program's language.
-    if (CatalogueLanguage() == "ja") {
-        LoadQtJapaneseTranslation(application);
-    }
+    LoadQtTranslationOfTheCatalogue(application);
     // The sizes a window icon is drawn at. Every size given is decoded at start; a 256-pixel
     // image alone cost the start 8 % more.
     QIcon icon;

@@ -37,12 +37,15 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 # Wine takes its ANSI code page from the locale, and names files in the locale's charset, so the
-# Japanese run needs a real ja_JP.UTF-8 locale; it is made here rather than in the system.
+# Japanese run needs a real ja_JP.UTF-8 locale; it is made here rather than in the system, and so
+# is the en_US.UTF-8 of the windows' English runs.
 locales="$root/locale"
-if [ ! -d "$locales/ja_JP.UTF-8" ]; then
-    mkdir -p "$locales"
-    localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8"
-fi
+for locale in ja_JP en_US; do
+    if [ ! -d "$locales/$locale.UTF-8" ]; then
+        mkdir -p "$locales"
+        localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8"
+    fi
+done
 
 # The prefix is made once, before the build: test discovery already runs the tests under Wine.
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "services/Catalogue.h"
+
 namespace tarvoline {
 
 bool LoadQtJapaneseTranslation(QCoreApplication& application) {
@@ -14,6 +16,10 @@ bool LoadQtJapaneseTranslation(QCoreApplication& application) {
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+bool LoadQtTranslationOfTheCatalogue(QCoreApplication& application) {
+    return CatalogueLanguage() != "ja" || LoadQtJapaneseTranslation(application);
 }
 
 }  // namespace tarvoline

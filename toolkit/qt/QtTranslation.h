@@ -9,4 +9,9 @@ namespace tarvoline {
 // then stay in English.
 bool LoadQtJapaneseTranslation(QCoreApplication& application);
 
+// Makes the standard buttons speak the language of the program's texts: Qt's Japanese in
+// Japanese, Qt's own English otherwise. False when the Japanese translation is wanted and not
+// installed.
+bool LoadQtTranslationOfTheCatalogue(QCoreApplication& application);
+
 }  // namespace tarvoline

@@ -7,7 +7,10 @@
 #include <functional>
 
 #include "engine/MessageKinds.h"
+#include "engine/Messages.h"
+#include "services/Catalogue.h"
 #include "support/OffscreenWarnings.h"
+#include "support/ShownTexts.h"
 #include "toolkit/qt/QtMessageBoxes.h"
 #include "toolkit/qt/QtModalDialogs.h"
 #include "toolkit/qt/QtTranslation.h"
@@ -100,7 +103,35 @@ class MessageBoxesTest : public QObject {
   private slots:
     void initTestCase() {
         DropOffscreenRaiseWarning();
-        QVERIFY(LoadQtJapaneseTranslation(*QCoreApplication::instance()));
+        QVERIFY(LoadQtTranslationOfTheCatalogue(*QCoreApplication::instance()));
+    }
+
+    // A box of the main window and one of the picker, as the program shows them, in the
+    // user's language (tests/toolkit/qt/CMakeLists.txt runs this in English too): their texts
+    // are the catalogue's, their buttons Qt's in the same language.
+    void theBoxesOfBothWindowsSpeakTheUsersLanguage() {
+        const bool english = CatalogueLanguage() == "en";
+        QVERIFY(english || CatalogueLanguage() == "ja");
+        const QStringList okCancel =
+            english ? QStringList{"OK", "Cancel"} : QStringList{"OK", "キャンセル"};
+        QtMessageBoxes boxes;
+        for (const MessageRequest& request :
+             {SingleConfirmationMessage("/tmp/work/20040301"),
+              MessageRequest{PickerMessage::FolderMissing,
+                             MessageText(PickerMessage::FolderMissing, {"/tmp/missing/"}),
+                             MessageButtons::OkCancel, MessageIcon::Stop}}) {
+            SeenBox seen;
+            AnswerNextBox(Answer::Second, seen);
+            QCOMPARE(boxes.show(request), MessageAnswer::Cancel);
+            QCOMPARE(seen.text, QString::fromStdString(request.text).replace("\r\n", "\n"));
+            QCOMPARE(HoldsJapanese(seen.text), !english);
+            QCOMPARE(seen.buttons.size(), okCancel.size());
+            for (int i = 0; i < okCancel.size(); ++i) {
+                QVERIFY2(seen.buttons[i].startsWith(okCancel[i]),
+                         qPrintable(seen.buttons.join(',')));
+            }
+            QCOMPARE(seen.title, QStringLiteral("Tarvoline"));
+        }
     }
 
     void aBoxShowsItsSetAndGivesTheAnswer_data() {

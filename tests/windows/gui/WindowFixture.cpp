@@ -150,6 +150,17 @@ void CALLBACK WindowFixture::AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
     }
     // A message box shows its text in the static control numbered 0xFFFF.
     self->boxTexts.push_back(TextOf(::GetDlgItem(box, 0xFFFF)));
+    std::vector<std::string> frame{TextOf(box)};
+    for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t kind[16] = {};
+        ::GetClassNameW(child, kind, 16);
+        // Wine's box holds every button of every set, and hides those its set has not.
+        if (::lstrcmpiW(kind, L"Button") == 0 && ::IsWindowVisible(child)) {
+            frame.push_back(TextOf(child));
+        }
+    }
+    self->boxFrames.push_back(std::move(frame));
     const int button = self->answers_.front();
     self->answers_.pop_front();
     ::SendMessageW(::GetDlgItem(box, button), BM_CLICK, 0, 0);

@@ -50,9 +50,10 @@ class WindowFixture : public ::testing::Test {
     HWND focus() const { return ::GetFocus(); }
 
     // The next message boxes are answered in this order with these buttons (IDOK, IDCANCEL...);
-    // their texts are recorded in boxTexts.
+    // their texts are recorded in boxTexts, their title and buttons' captions in boxFrames.
     void answerBoxes(std::vector<int> buttons);
     std::vector<std::string> boxTexts;
+    std::vector<std::vector<std::string>> boxFrames;
 
     std::string base() const;
     // The fixture's services as the folder picker meets them.
