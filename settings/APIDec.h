@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "services/TextFileStore.h"
 #include "settings/ProfileDocument.h"
@@ -71,7 +74,10 @@ class PrivateProfile final {
   private:
     struct CachedFile {
         std::string toDocument(std::string_view text) const;
-        std::string fromDocument(std::string text) const;
+        // The key's value in the system's code page; nothing without the section or the key.
+        // Valid until the document or `converted` next changes.
+        std::optional<std::string_view> value(const char* section, const char* key,
+                                              std::string& converted) const;
 
         ProfileDocument document;
         ProfileEncoding encoding = ProfileEncoding::SystemCodePage;
@@ -80,11 +86,12 @@ class PrivateProfile final {
         bool written = false;
     };
 
-    CachedFile& cached(const std::string& path);
+    CachedFile& cached(std::string_view path);
     [[nodiscard]] bool flush(const char* path);
 
     TextFileStore& store_;
-    std::map<std::string, CachedFile> files_;
+    // By path; looked up by the caller's C string, with no copy of it.
+    std::map<std::string, CachedFile, std::less<>> files_;
 };
 
 }  // namespace tarvoline

@@ -1,18 +1,28 @@
 #include "settings/ProfileDocument.h"
 
+#include <cstring>
+
 namespace tarvoline {
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Plain loops: every name compared and every value read is trimmed, and the names are short.
 std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
+    std::size_t first = 0;
+    while (first < text.size() && IsBlank(text[first])) {
+        ++first;
     }
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
+    std::size_t end = text.size();
+    while (end > first && IsBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(first, end - first);
 }
 
 char LowerAscii(char c) {
@@ -42,11 +52,11 @@ std::uint32_t NameHash(std::string_view name) {
     return hash;
 }
 
-// The line's first character that is no blank, or 0 for a blank line. A plain loop, like
-// NextLine's: it runs for every line of the file.
+// The line's first character that is no blank, or 0 for a blank line. A plain loop: it runs for
+// every line of the file.
 char FirstNonBlank(std::string_view line) {
     for (const char c : line) {
-        if (c != ' ' && c != '\t') {
+        if (!IsBlank(c)) {
             return c;
         }
     }
@@ -89,8 +99,8 @@ std::string_view StripQuotes(std::string_view value) {
     return value;
 }
 
-std::string ValueOf(std::string_view line) {
-    return std::string(StripQuotes(TrimBlanks(line.substr(*EqualsSign(line) + 1))));
+std::string_view ValueOf(std::string_view line) {
+    return StripQuotes(TrimBlanks(line.substr(*EqualsSign(line) + 1)));
 }
 
 struct TextLine {
@@ -98,15 +108,33 @@ struct TextLine {
     std::string_view lineBreak;
 };
 
-// The line that starts at `at`; `at` moves on to the start of the next one. A plain loop: a file
-// of millions of short lines spends its time here.
+// The first CR or LF from `at` on, or `last`. Eight bytes at a time while none of them is one
+// (the test for a zero byte, on the bytes' difference from CR and from LF), then byte by byte
+// within the eight that hold it: a file of millions of short lines spends its time here.
+const char* LineEnd(const char* at, const char* const last) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    while (last - at >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        const std::uint64_t fromCr = word ^ (kOnes * '\r');
+        const std::uint64_t fromLf = word ^ (kOnes * '\n');
+        if ((((fromCr - kOnes) & ~fromCr) | ((fromLf - kOnes) & ~fromLf)) & kHighBits) {
+            break;
+        }
+        at += 8;
+    }
+    while (at != last && *at != '\r' && *at != '\n') {
+        ++at;
+    }
+    return at;
+}
+
+// The line that starts at `at`; `at` moves on to the start of the next one.
 TextLine NextLine(std::string_view text, std::size_t& at) {
     const char* const begin = text.data() + at;
     const char* const last = text.data() + text.size();
-    const char* end = begin;
-    while (end != last && *end != '\r' && *end != '\n') {
-        ++end;
-    }
+    const char* const end = LineEnd(begin, last);
     const std::size_t length = static_cast<std::size_t>(end - begin);
     std::size_t breakLength = 0;
     if (end != last) {
@@ -133,19 +161,29 @@ std::size_t EmptyLineBreak(std::string_view text, std::size_t at) {
 
 ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) {
     std::size_t at = 0;
+    if (const TextLine first = NextLine(text_, at); !first.lineBreak.empty()) {
+        newLineBreak_ = first.lineBreak;
+    }
+    // A header is a line whose first character that is no blank is "[": each "[" of the text is
+    // one when only blanks stand between it and the start of its line. Looking for the brackets
+    // passes over the key lines, which are most of the text, without reading them.
+    at = 0;
     while (at < text_.size()) {
-        const std::size_t offset = at;
-        if (const std::size_t breakLength = EmptyLineBreak(text_, at); breakLength > 0 && at > 0) {
-            at += breakLength;
+        const void* const bracket = std::memchr(text_.data() + at, '[', text_.size() - at);
+        if (bracket == nullptr) {
+            break;
+        }
+        std::size_t offset =
+            static_cast<std::size_t>(static_cast<const char*>(bracket) - text_.data());
+        at = offset + 1;
+        while (offset > 0 && IsBlank(text_[offset - 1])) {
+            --offset;
+        }
+        if (offset > 0 && text_[offset - 1] != '\r' && text_[offset - 1] != '\n') {
             continue;
         }
-        const TextLine line = NextLine(text_, at);
-        if (offset == 0 && !line.lineBreak.empty()) {
-            newLineBreak_ = line.lineBreak;
-        }
-        if (const auto name = SectionName(line.text)) {
-            headers_.add(NameHash(*name), offset);
-        }
+        at = offset;
+        headers_.add(NameHash(*SectionName(NextLine(text_, at).text)), offset);
     }
     headers_.seal();
 }
@@ -243,8 +281,8 @@ std::optional<ProfileDocument::FoundKey> ProfileDocument::findKey(Section& secti
     return std::nullopt;
 }
 
-std::optional<std::string> ProfileDocument::value(std::string_view section,
-                                                  std::string_view key) const {
+std::optional<std::string_view> ProfileDocument::value(std::string_view section,
+                                                       std::string_view key) const {
     Section* found = find(section);
     if (found == nullptr) {
         return std::nullopt;

@@ -34,7 +34,9 @@ class ProfileDocument final {
     ProfileDocument() = default;
     explicit ProfileDocument(std::string text);
 
-    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // The value as it stands in the document's text or in a changed line: valid until the
+    // document next changes.
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
     // Replaces the key's value in its line, keeping the line up to the value, or adds the key
     // after the last key line of the section (just after its header when it has no key), or adds
