@@ -7,6 +7,9 @@ namespace tarvoline {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+// Room for the keys of a section looked into, as many as the program's own sections hold, so
+// that its index is not grown key by key.
+constexpr std::size_t kUsualKeyCount = 8;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -189,12 +192,13 @@ ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) {
 }
 
 ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
-    const auto known = sections_.find(offset);
-    if (known != sections_.end()) {
-        return known->second;
+    const auto [place, isNew] = sections_.try_emplace(offset);
+    Section& section = place->second;
+    if (!isNew) {
+        return section;
     }
-    Section section;
     section.begin = offset;
+    section.keys.reserve(kUsualKeyCount);
     std::size_t at = offset;
     NextLine(text_, at);
     section.insertAt = at;
@@ -205,18 +209,22 @@ ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
         }
         const std::size_t start = at;
         const std::string_view line = NextLine(text_, at).text;
-        if (SectionName(line)) {
+        const char first = FirstNonBlank(line);
+        if (first == '[') {
             at = start;
             break;
         }
-        if (const auto equals = EqualsSign(line)) {
-            section.keys.add(NameHash(line.substr(0, *equals)), start);
+        if (first == ';') {
+            continue;
+        }
+        if (const auto equals = line.find('='); equals != std::string_view::npos) {
+            section.keys.add(NameHash(line.substr(0, equals)), start);
             section.insertAt = at;
         }
     }
     section.end = at;
     section.keys.seal();
-    return sections_.emplace(offset, std::move(section)).first->second;
+    return section;
 }
 
 ProfileDocument::Section* ProfileDocument::find(std::string_view section) const {

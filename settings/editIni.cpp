@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "base/PathSeparator.h"
@@ -75,17 +76,15 @@ std::string EditIni::GetReadPath(const std::string& fileName) const {
 StoredSettings EditIni::LoadSettings(const std::string& fileName) {
     StoredSettings stored;
     const std::string path = GetReadPath(fileName);
-    // One buffer for every value: only what a call copies into it, up to its NUL, is read.
-    std::string buffer;
+    // One buffer for every value, never cleared: only what a call copies into it, up to its NUL,
+    // is read.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kPathValue);
     const auto readText = [&](const std::string& section, const std::string& key, int size) {
-        if (buffer.size() < static_cast<std::size_t>(size)) {
-            buffer.resize(static_cast<std::size_t>(size));
-        }
         const auto count =
-            profile_.GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
+            profile_.GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.get(),
                                               static_cast<std::uint32_t>(size), path.c_str());
         // The value is a C string: a NUL byte in the file ends it, as it would on Windows.
-        return FromSystemCodePage(std::string_view(buffer.data(), ::strnlen(buffer.data(), count)));
+        return FromSystemCodePage(std::string_view(buffer.get(), ::strnlen(buffer.get(), count)));
     };
     const auto readNumber = [&](const char* key, int fallback) {
         return static_cast<int>(
