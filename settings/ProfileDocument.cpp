@@ -29,21 +29,24 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c | 0x20) : c;
 }
 
-bool SameName(std::string_view stored, std::string_view wanted) {
-    stored = TrimBlanks(stored);
-    wanted = TrimBlanks(wanted);
+// Names already without their blanks; bytes that are equal need no folding, and most are.
+bool SameTrimmedName(std::string_view stored, std::string_view wanted) {
     if (stored.size() != wanted.size()) {
         return false;
     }
     for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (LowerAscii(stored[i]) != LowerAscii(wanted[i])) {
+        if (stored[i] != wanted[i] && LowerAscii(stored[i]) != LowerAscii(wanted[i])) {
             return false;
         }
     }
     return true;
+}
+
+bool SameName(std::string_view stored, std::string_view wanted) {
+    return SameTrimmedName(TrimBlanks(stored), TrimBlanks(wanted));
 }
 
 // Equal for every two names that SameName takes for one (FNV-1a of the folded name).
@@ -89,9 +92,13 @@ std::optional<std::size_t> EqualsSign(std::string_view line) {
     return equals;
 }
 
-bool IsKeyLine(std::string_view line, std::string_view key) {
+// Where the "=" of the line is when it is a key line of the name (given without its blanks).
+std::optional<std::size_t> KeyLineEquals(std::string_view line, std::string_view trimmedKey) {
     const auto equals = EqualsSign(line);
-    return equals && SameName(line.substr(0, *equals), key);
+    if (equals && SameTrimmedName(TrimBlanks(line.substr(0, *equals)), trimmedKey)) {
+        return equals;
+    }
+    return std::nullopt;
 }
 
 std::string_view StripQuotes(std::string_view value) {
@@ -102,8 +109,8 @@ std::string_view StripQuotes(std::string_view value) {
     return value;
 }
 
-std::string_view ValueOf(std::string_view line) {
-    return StripQuotes(TrimBlanks(line.substr(*EqualsSign(line) + 1)));
+std::string_view ValueOf(std::string_view line, std::size_t equals) {
+    return StripQuotes(TrimBlanks(line.substr(equals + 1)));
 }
 
 struct TextLine {
@@ -198,6 +205,7 @@ ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
         return section;
     }
     section.begin = offset;
+    section.keyLines.reserve(kUsualKeyCount);
     section.keys.reserve(kUsualKeyCount);
     std::size_t at = offset;
     NextLine(text_, at);
@@ -218,7 +226,9 @@ ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
             continue;
         }
         if (const auto equals = line.find('='); equals != std::string_view::npos) {
-            section.keys.add(NameHash(line.substr(0, equals)), start);
+            section.keys.add(NameHash(line.substr(0, equals)), section.keyLines.size());
+            section.keyLines.push_back(KeyLine{static_cast<std::uint32_t>(start),
+                                               static_cast<std::uint32_t>(line.size())});
             section.insertAt = at;
         }
     }
@@ -255,26 +265,23 @@ ProfileDocument::Section* ProfileDocument::find(std::string_view section) const 
     return found;
 }
 
-std::string_view ProfileDocument::lineText(const Section& section, std::size_t offset) const {
-    const auto changed = section.changedLines.find(offset);
-    if (changed != section.changedLines.end()) {
-        return *changed->second;
-    }
-    std::size_t at = offset;
-    return NextLine(text_, at).text;
-}
-
 std::optional<ProfileDocument::FoundKey> ProfileDocument::findKey(Section& section,
                                                                   std::string_view key) const {
+    key = TrimBlanks(key);
     std::optional<FoundKey> found;
-    section.keys.visit(NameHash(key), [&](std::size_t offset) {
-        const auto changed = section.changedLines.find(offset);
-        if (changed != section.changedLines.end() && !changed->second) {
-            return false;
+    section.keys.visit(NameHash(key), [&](std::size_t place) {
+        const KeyLine& keyLine = section.keyLines[place];
+        const std::size_t offset = keyLine.offset;
+        std::string_view line = std::string_view(text_).substr(offset, keyLine.length);
+        if (const auto changed = section.changedLines.find(offset);
+            changed != section.changedLines.end()) {
+            if (!changed->second) {
+                return false;
+            }
+            line = *changed->second;
         }
-        const std::string_view line = lineText(section, offset);
-        if (IsKeyLine(line, key)) {
-            found = FoundKey{offset, nullptr, line};
+        if (const auto equals = KeyLineEquals(line, key)) {
+            found = FoundKey{offset, nullptr, line, *equals};
         }
         return found.has_value();
     });
@@ -282,8 +289,8 @@ std::optional<ProfileDocument::FoundKey> ProfileDocument::findKey(Section& secti
         return found;
     }
     for (std::string& added : section.added) {
-        if (IsKeyLine(added, key)) {
-            return FoundKey{0, &added, added};
+        if (const auto equals = KeyLineEquals(added, key)) {
+            return FoundKey{0, &added, added, *equals};
         }
     }
     return std::nullopt;
@@ -299,7 +306,7 @@ std::optional<std::string_view> ProfileDocument::value(std::string_view section,
     if (!line) {
         return std::nullopt;
     }
-    return ValueOf(line->line);
+    return ValueOf(line->line, line->equals);
 }
 
 void ProfileDocument::setValue(std::string_view section, std::string_view key,
@@ -318,7 +325,7 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key,
         return;
     }
     std::string text(line->line);
-    const auto valueStart = text.find_first_not_of(kBlanks, *EqualsSign(text) + 1);
+    const auto valueStart = text.find_first_not_of(kBlanks, line->equals + 1);
     text.replace(valueStart == std::string::npos ? text.size() : valueStart, std::string::npos,
                  value);
     if (line->added != nullptr) {
