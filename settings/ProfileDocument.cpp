@@ -1,5 +1,6 @@
 #include "settings/ProfileDocument.h"
 
+#include <bit>
 #include <cstring>
 
 namespace tarvoline {
@@ -118,9 +119,9 @@ struct TextLine {
     std::string_view lineBreak;
 };
 
-// The first CR or LF from `at` on, or `last`. Eight bytes at a time while none of them is one
-// (the test for a zero byte, on the bytes' difference from CR and from LF), then byte by byte
-// within the eight that hold it: a file of millions of short lines spends its time here.
+// The first CR or LF from `at` on, or `last`. Eight bytes at a time: the test for a zero byte,
+// on the bytes' difference from CR and from LF, marks the first of them exactly (a false mark
+// can only follow a true one), so a file of millions of short lines is read a word at a time.
 const char* LineEnd(const char* at, const char* const last) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
@@ -129,7 +130,12 @@ const char* LineEnd(const char* at, const char* const last) {
         std::memcpy(&word, at, sizeof word);
         const std::uint64_t fromCr = word ^ (kOnes * '\r');
         const std::uint64_t fromLf = word ^ (kOnes * '\n');
-        if ((((fromCr - kOnes) & ~fromCr) | ((fromLf - kOnes) & ~fromLf)) & kHighBits) {
+        const std::uint64_t marks =
+            (((fromCr - kOnes) & ~fromCr) | ((fromLf - kOnes) & ~fromLf)) & kHighBits;
+        if (marks != 0) {
+            if constexpr (std::endian::native == std::endian::little) {
+                return at + std::countr_zero(marks) / 8;
+            }
             break;
         }
         at += 8;

@@ -1,7 +1,10 @@
 #include "settings/editIni.h"
 
+#include <charconv>
 #include <climits>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -23,8 +26,14 @@ constexpr int kPathValue = 32767 * 3 + 1;
 constexpr int kPathValue = PATH_MAX;
 #endif
 
-std::string Numbered(const char* base, int number) {
-    return base + std::to_string(number);
+// Made in one string, not through a temporary one for the number.
+std::string Numbered(std::string_view base, int number) {
+    char digits[std::numeric_limits<int>::digits10 + 2];
+    char* const end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    std::string name;
+    name.reserve(base.size() + static_cast<std::size_t>(end - digits));
+    name.append(base).append(std::begin(digits), end);
+    return name;
 }
 
 // A stored number that a list cannot take counts as missing.
@@ -92,24 +101,25 @@ StoredSettings EditIni::LoadSettings(const std::string& fileName) {
     };
 
     for (int m = 0; m < kNameModeCount; ++m) {
+        const std::string section = Numbered("history_path", m);
         for (int o = 0; o < 2; ++o) {
-            const std::string text =
-                readText(Numbered("history_path", m), Numbered("OptDir", o), kShortValue);
+            const std::string text = readText(section, Numbered("OptDir", o), kShortValue);
             if (!text.empty()) {
                 stored.history.historyOptDir(m, o) = Trim(text);
             }
         }
     }
     for (int m = 0; m < kNameModeCount; ++m) {
+        const std::string section = Numbered("history_path_list", m);
         for (int j = 0; j < kRecentPathCount; ++j) {
-            stored.recentPaths[m][j] =
-                readText(Numbered("history_path_list", m), Numbered("path", j), kPathValue);
+            stored.recentPaths[m][j] = readText(section, Numbered("path", j), kPathValue);
         }
     }
     for (int m = 0; m < kNameModeCount; ++m) {
+        const std::string section = Numbered("history_path_text", m);
         for (int r = 0; r < kPathRowCount; ++r) {
             stored.history.historyPathText(m, r) =
-                readText(Numbered("history_path_text", m), Numbered("path", r), kPathValue);
+                readText(section, Numbered("path", r), kPathValue);
         }
     }
     for (std::size_t k = 0; k < stored.dateTime.size(); ++k) {
@@ -133,9 +143,9 @@ StoredSettings EditIni::LoadSettings(const std::string& fileName) {
     stored.autoExit = readBox("auto_exit");
     // Sections of their own after the rest, which earlier versions pass over.
     for (int m = 0; m < kNameModeCount; ++m) {
+        const std::string section = Numbered("history_label", m);
         for (int j = 0; j < kRecentLabelCount; ++j) {
-            stored.recentLabels[m][j] =
-                Trim(readText(Numbered("history_label", m), Numbered("label", j), kPathValue));
+            stored.recentLabels[m][j] = Trim(readText(section, Numbered("label", j), kPathValue));
         }
     }
     return stored;
