@@ -75,8 +75,11 @@ std::optional<std::string_view> PrivateProfile::CachedFile::value(const char* se
 }
 
 PrivateProfile::CachedFile& PrivateProfile::cached(std::string_view path) {
-    const auto found = files_.find(path);
-    if (found != files_.end()) {
+    if (lastFile_ != files_.end() && lastFile_->first == path) {
+        return lastFile_->second;
+    }
+    if (const auto found = files_.find(path); found != files_.end()) {
+        lastFile_ = found;
         return found->second;
     }
     std::string name(path);
@@ -91,7 +94,8 @@ PrivateProfile::CachedFile& PrivateProfile::cached(std::string_view path) {
     } catch (const Failure&) {
         file.readable = false;
     }
-    return files_.emplace(std::move(name), std::move(file)).first->second;
+    lastFile_ = files_.emplace(std::move(name), std::move(file)).first;
+    return lastFile_->second;
 }
 
 std::uint32_t PrivateProfile::GetPrivateProfileStringA(const char* section, const char* key,

@@ -37,6 +37,9 @@ namespace tarvoline {
 class PrivateProfile final {
   public:
     explicit PrivateProfile(TextFileStore& store) : store_(store) {}
+    // It keeps a place in its own list of files.
+    PrivateProfile(const PrivateProfile&) = delete;
+    PrivateProfile& operator=(const PrivateProfile&) = delete;
 
     // Copies the key's value, or the default when the file, the section or the key is missing,
     // into buffer and ends it with a NUL. A text longer than size - 1 bytes is cut to the whole
@@ -92,6 +95,8 @@ class PrivateProfile final {
     TextFileStore& store_;
     // By path; looked up by the caller's C string, with no copy of it.
     std::map<std::string, CachedFile, std::less<>> files_;
+    // The file named last, tried first: the settings are read call after call from one file.
+    std::map<std::string, CachedFile, std::less<>>::iterator lastFile_ = files_.end();
 };
 
 }  // namespace tarvoline
