@@ -156,7 +156,7 @@ TextLine NextLine(std::string_view text, std::size_t& at) {
     if (end != last) {
         breakLength = *end == '\r' && end + 1 != last && end[1] == '\n' ? 2 : 1;
     }
-    const TextLine line{text.substr(at, length), text.substr(at + length, breakLength)};
+    const TextLine line{std::string_view(begin, length), std::string_view(end, breakLength)};
     at += length + breakLength;
     return line;
 }
