@@ -147,7 +147,7 @@ const char* LineEnd(const char* at, const char* const last) {
 }
 
 // The line that starts at `at`; `at` moves on to the start of the next one.
-TextLine NextLine(std::string_view text, std::size_t& at) {
+[[gnu::always_inline]] inline TextLine NextLine(std::string_view text, std::size_t& at) {
     const char* const begin = text.data() + at;
     const char* const last = text.data() + text.size();
     const char* const end = LineEnd(begin, last);
