@@ -118,10 +118,14 @@ TEST_F(ProfileRead, OnlyABracketThatOpensItsLineStartsASection) {
         const char* expected;
     };
     const Case cases[] = {
-        {"first", "path", "C:\\[old]"}, {"first", "a", "1"},  {"old", "a", "default"},
-        {"fake", "a", "default"},       {"fake", "b", "[x]"},  // "\t [fake]=2" opens a section, as
-                                                               // any line that starts with "["
-        {"second", "a", "3"},           {"[third", "a", "4"},
+        {"first", "path", "C:\\[old]"},
+        {"first", "a", "1"},
+        {"old", "a", "default"},
+        {"fake", "a", "default"},
+        // "\t [fake]=2" opens a section, as any line that starts with "[" does.
+        {"fake", "b", "[x]"},
+        {"second", "a", "3"},
+        {"[third", "a", "4"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(read(c.section, c.key, "default"), c.expected) << c.section << "/" << c.key;
