@@ -210,36 +210,42 @@ ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
     if (!isNew) {
         return section;
     }
-    section.begin = offset;
-    section.keyLines.reserve(kUsualKeyCount);
-    section.keys.reserve(kUsualKeyCount);
-    std::size_t at = offset;
-    NextLine(text_, at);
-    section.insertAt = at;
-    while (at < text_.size()) {
-        if (const std::size_t breakLength = EmptyLineBreak(text_, at); breakLength > 0) {
-            at += breakLength;
-            continue;
+    // A section is made in its place in the map; one left half-indexed would be taken for whole.
+    try {
+        section.begin = offset;
+        section.keyLines.reserve(kUsualKeyCount);
+        section.keys.reserve(kUsualKeyCount);
+        std::size_t at = offset;
+        NextLine(text_, at);
+        section.insertAt = at;
+        while (at < text_.size()) {
+            if (const std::size_t breakLength = EmptyLineBreak(text_, at); breakLength > 0) {
+                at += breakLength;
+                continue;
+            }
+            const std::size_t start = at;
+            const std::string_view line = NextLine(text_, at).text;
+            const char first = FirstNonBlank(line);
+            if (first == '[') {
+                at = start;
+                break;
+            }
+            if (first == ';') {
+                continue;
+            }
+            if (const auto equals = line.find('='); equals != std::string_view::npos) {
+                section.keys.add(NameHash(line.substr(0, equals)), section.keyLines.size());
+                section.keyLines.push_back(KeyLine{static_cast<std::uint32_t>(start),
+                                                   static_cast<std::uint32_t>(line.size())});
+                section.insertAt = at;
+            }
         }
-        const std::size_t start = at;
-        const std::string_view line = NextLine(text_, at).text;
-        const char first = FirstNonBlank(line);
-        if (first == '[') {
-            at = start;
-            break;
-        }
-        if (first == ';') {
-            continue;
-        }
-        if (const auto equals = line.find('='); equals != std::string_view::npos) {
-            section.keys.add(NameHash(line.substr(0, equals)), section.keyLines.size());
-            section.keyLines.push_back(KeyLine{static_cast<std::uint32_t>(start),
-                                               static_cast<std::uint32_t>(line.size())});
-            section.insertAt = at;
-        }
+        section.end = at;
+        section.keys.seal();
+    } catch (...) {
+        sections_.erase(place);
+        throw;
     }
-    section.end = at;
-    section.keys.seal();
     return section;
 }
 
