@@ -1,7 +1,6 @@
 #include "settings/APIDec.h"
 
 #include <climits>
-#include <cstring>
 #include <string_view>
 
 #include "base/Failure.h"
@@ -59,18 +58,34 @@ std::string PrivateProfile::CachedFile::toDocument(std::string_view text) const 
                                                        : FromSystemCodePage(text);
 }
 
-std::string PrivateProfile::CachedFile::fromDocument(std::string text) const {
-    return encoding == ProfileEncoding::SystemCodePage ? text : ToSystemCodePage(text);
+// A file in the code page hands out its document's own bytes, with no copy of the names or of the
+// value; a Unicode file's value is converted into `converted`.
+std::optional<std::string_view> PrivateProfile::CachedFile::value(const char* section,
+                                                                  const char* key,
+                                                                  std::string& converted) const {
+    if (encoding == ProfileEncoding::SystemCodePage) {
+        return document.value(section, key);
+    }
+    const auto found = document.value(toDocument(section), toDocument(key));
+    if (!found) {
+        return std::nullopt;
+    }
+    converted = ToSystemCodePage(*found);
+    return converted;
 }
 
-PrivateProfile::CachedFile& PrivateProfile::cached(const std::string& path) {
-    const auto found = files_.find(path);
-    if (found != files_.end()) {
+PrivateProfile::CachedFile& PrivateProfile::cached(std::string_view path) {
+    if (lastFile_ != files_.end() && lastFile_->first == path) {
+        return lastFile_->second;
+    }
+    if (const auto found = files_.find(path); found != files_.end()) {
+        lastFile_ = found;
         return found->second;
     }
+    std::string name(path);
     CachedFile file;
     try {
-        if (auto contents = store_.read(path)) {
+        if (auto contents = store_.read(name)) {
             DecodedProfile decoded = DecodeProfile(std::move(*contents));
             file.encoding = decoded.encoding;
             file.tail = std::move(decoded.tail);
@@ -79,7 +94,8 @@ PrivateProfile::CachedFile& PrivateProfile::cached(const std::string& path) {
     } catch (const Failure&) {
         file.readable = false;
     }
-    return files_.emplace(path, std::move(file)).first->second;
+    lastFile_ = files_.emplace(std::move(name), std::move(file)).first;
+    return lastFile_->second;
 }
 
 std::uint32_t PrivateProfile::GetPrivateProfileStringA(const char* section, const char* key,
@@ -88,19 +104,19 @@ std::uint32_t PrivateProfile::GetPrivateProfileStringA(const char* section, cons
     if (buffer == nullptr || size == 0) {
         return 0;
     }
-    std::string text;
+    std::string_view text;
     if (defaultText != nullptr) {
         text = defaultText;
-        text.erase(text.find_last_not_of(' ') + 1);
+        text = text.substr(0, text.find_last_not_of(' ') + 1);
     }
+    std::string converted;
     if (section != nullptr && key != nullptr && path != nullptr) {
-        const CachedFile& file = cached(path);
-        if (auto value = file.document.value(file.toDocument(section), file.toDocument(key))) {
-            text = file.fromDocument(std::move(*value));
+        if (const auto value = cached(path).value(section, key, converted)) {
+            text = *value;
         }
     }
     const std::size_t length = CutLength(text, size - 1);
-    std::memcpy(buffer, text.data(), length);
+    text.copy(buffer, length);
     buffer[length] = '\0';
     return static_cast<std::uint32_t>(length);
 }
@@ -110,8 +126,8 @@ int PrivateProfile::GetPrivateProfileIntA(const char* section, const char* key, 
     if (section == nullptr || key == nullptr || path == nullptr) {
         return defaultValue;
     }
-    const CachedFile& file = cached(path);
-    const auto value = file.document.value(file.toDocument(section), file.toDocument(key));
+    std::string converted;
+    const auto value = cached(path).value(section, key, converted);
     if (!value || value->empty()) {
         return defaultValue;
     }

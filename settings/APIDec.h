@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "services/TextFileStore.h"
 #include "settings/ProfileDocument.h"
@@ -34,6 +37,9 @@ namespace tarvoline {
 class PrivateProfile final {
   public:
     explicit PrivateProfile(TextFileStore& store) : store_(store) {}
+    // It keeps a place in its own list of files.
+    PrivateProfile(const PrivateProfile&) = delete;
+    PrivateProfile& operator=(const PrivateProfile&) = delete;
 
     // Copies the key's value, or the default when the file, the section or the key is missing,
     // into buffer and ends it with a NUL. A text longer than size - 1 bytes is cut to the whole
@@ -71,7 +77,10 @@ class PrivateProfile final {
   private:
     struct CachedFile {
         std::string toDocument(std::string_view text) const;
-        std::string fromDocument(std::string text) const;
+        // The key's value in the system's code page; nothing without the section or the key.
+        // Valid until the document or `converted` next changes.
+        std::optional<std::string_view> value(const char* section, const char* key,
+                                              std::string& converted) const;
 
         ProfileDocument document;
         ProfileEncoding encoding = ProfileEncoding::SystemCodePage;
@@ -80,11 +89,14 @@ class PrivateProfile final {
         bool written = false;
     };
 
-    CachedFile& cached(const std::string& path);
+    CachedFile& cached(std::string_view path);
     [[nodiscard]] bool flush(const char* path);
 
     TextFileStore& store_;
-    std::map<std::string, CachedFile> files_;
+    // By path; looked up by the caller's C string, with no copy of it.
+    std::map<std::string, CachedFile, std::less<>> files_;
+    // The file named last, tried first: the settings are read call after call from one file.
+    std::map<std::string, CachedFile, std::less<>>::iterator lastFile_ = files_.end();
 };
 
 }  // namespace tarvoline

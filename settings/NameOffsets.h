@@ -15,6 +15,7 @@ namespace tarvoline {
 class NameOffsets final {
   public:
     // Places are added in the text's order; a look-up sees those added before the last seal.
+    void reserve(std::size_t count) { entries_.reserve(count); }
     void add(std::uint32_t nameHash, std::size_t offset);
     void seal();
 

@@ -1,36 +1,53 @@
 #include "settings/ProfileDocument.h"
 
+#include <bit>
+#include <cstring>
+
 namespace tarvoline {
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+// Room for the keys of a section looked into, as many as the program's own sections hold, so
+// that its index is not grown key by key.
+constexpr std::size_t kUsualKeyCount = 8;
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Plain loops: every name compared and every value read is trimmed, and the names are short.
 std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
+    std::size_t first = 0;
+    while (first < text.size() && IsBlank(text[first])) {
+        ++first;
     }
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
+    std::size_t end = text.size();
+    while (end > first && IsBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(first, end - first);
 }
 
 char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c | 0x20) : c;
 }
 
-bool SameName(std::string_view stored, std::string_view wanted) {
-    stored = TrimBlanks(stored);
-    wanted = TrimBlanks(wanted);
+// Names already without their blanks; bytes that are equal need no folding, and most are.
+bool SameTrimmedName(std::string_view stored, std::string_view wanted) {
     if (stored.size() != wanted.size()) {
         return false;
     }
     for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (LowerAscii(stored[i]) != LowerAscii(wanted[i])) {
+        if (stored[i] != wanted[i] && LowerAscii(stored[i]) != LowerAscii(wanted[i])) {
             return false;
         }
     }
     return true;
+}
+
+bool SameName(std::string_view stored, std::string_view wanted) {
+    return SameTrimmedName(TrimBlanks(stored), TrimBlanks(wanted));
 }
 
 // Equal for every two names that SameName takes for one (FNV-1a of the folded name).
@@ -42,11 +59,11 @@ std::uint32_t NameHash(std::string_view name) {
     return hash;
 }
 
-// The line's first character that is no blank, or 0 for a blank line. A plain loop, like
-// NextLine's: it runs for every line of the file.
+// The line's first character that is no blank, or 0 for a blank line. A plain loop: it runs for
+// every line of the file.
 char FirstNonBlank(std::string_view line) {
     for (const char c : line) {
-        if (c != ' ' && c != '\t') {
+        if (!IsBlank(c)) {
             return c;
         }
     }
@@ -76,9 +93,13 @@ std::optional<std::size_t> EqualsSign(std::string_view line) {
     return equals;
 }
 
-bool IsKeyLine(std::string_view line, std::string_view key) {
+// Where the "=" of the line is when it is a key line of the name (given without its blanks).
+std::optional<std::size_t> KeyLineEquals(std::string_view line, std::string_view trimmedKey) {
     const auto equals = EqualsSign(line);
-    return equals && SameName(line.substr(0, *equals), key);
+    if (equals && SameTrimmedName(TrimBlanks(line.substr(0, *equals)), trimmedKey)) {
+        return equals;
+    }
+    return std::nullopt;
 }
 
 std::string_view StripQuotes(std::string_view value) {
@@ -89,8 +110,8 @@ std::string_view StripQuotes(std::string_view value) {
     return value;
 }
 
-std::string ValueOf(std::string_view line) {
-    return std::string(StripQuotes(TrimBlanks(line.substr(*EqualsSign(line) + 1))));
+std::string_view ValueOf(std::string_view line, std::size_t equals) {
+    return StripQuotes(TrimBlanks(line.substr(equals + 1)));
 }
 
 struct TextLine {
@@ -98,21 +119,44 @@ struct TextLine {
     std::string_view lineBreak;
 };
 
-// The line that starts at `at`; `at` moves on to the start of the next one. A plain loop: a file
-// of millions of short lines spends its time here.
-TextLine NextLine(std::string_view text, std::size_t& at) {
+// The first CR or LF from `at` on, or `last`. Eight bytes at a time: the test for a zero byte,
+// on the bytes' difference from CR and from LF, marks the first of them exactly (a false mark
+// can only follow a true one), so a file of millions of short lines is read a word at a time.
+const char* LineEnd(const char* at, const char* const last) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    while (last - at >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        const std::uint64_t fromCr = word ^ (kOnes * '\r');
+        const std::uint64_t fromLf = word ^ (kOnes * '\n');
+        const std::uint64_t marks =
+            (((fromCr - kOnes) & ~fromCr) | ((fromLf - kOnes) & ~fromLf)) & kHighBits;
+        if (marks != 0) {
+            if constexpr (std::endian::native == std::endian::little) {
+                return at + std::countr_zero(marks) / 8;
+            }
+            break;
+        }
+        at += 8;
+    }
+    while (at != last && *at != '\r' && *at != '\n') {
+        ++at;
+    }
+    return at;
+}
+
+// The line that starts at `at`; `at` moves on to the start of the next one.
+[[gnu::always_inline]] inline TextLine NextLine(std::string_view text, std::size_t& at) {
     const char* const begin = text.data() + at;
     const char* const last = text.data() + text.size();
-    const char* end = begin;
-    while (end != last && *end != '\r' && *end != '\n') {
-        ++end;
-    }
+    const char* const end = LineEnd(begin, last);
     const std::size_t length = static_cast<std::size_t>(end - begin);
     std::size_t breakLength = 0;
     if (end != last) {
         breakLength = *end == '\r' && end + 1 != last && end[1] == '\n' ? 2 : 1;
     }
-    const TextLine line{text.substr(at, length), text.substr(at + length, breakLength)};
+    const TextLine line{std::string_view(begin, length), std::string_view(end, breakLength)};
     at += length + breakLength;
     return line;
 }
@@ -133,52 +177,76 @@ std::size_t EmptyLineBreak(std::string_view text, std::size_t at) {
 
 ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) {
     std::size_t at = 0;
+    if (const TextLine first = NextLine(text_, at); !first.lineBreak.empty()) {
+        newLineBreak_ = first.lineBreak;
+    }
+    // A header is a line whose first character that is no blank is "[": each "[" of the text is
+    // one when only blanks stand between it and the start of its line. Looking for the brackets
+    // passes over the key lines, which are most of the text, without reading them.
+    at = 0;
     while (at < text_.size()) {
-        const std::size_t offset = at;
-        if (const std::size_t breakLength = EmptyLineBreak(text_, at); breakLength > 0 && at > 0) {
-            at += breakLength;
+        const void* const bracket = std::memchr(text_.data() + at, '[', text_.size() - at);
+        if (bracket == nullptr) {
+            break;
+        }
+        std::size_t offset =
+            static_cast<std::size_t>(static_cast<const char*>(bracket) - text_.data());
+        at = offset + 1;
+        while (offset > 0 && IsBlank(text_[offset - 1])) {
+            --offset;
+        }
+        if (offset > 0 && text_[offset - 1] != '\r' && text_[offset - 1] != '\n') {
             continue;
         }
-        const TextLine line = NextLine(text_, at);
-        if (offset == 0 && !line.lineBreak.empty()) {
-            newLineBreak_ = line.lineBreak;
-        }
-        if (const auto name = SectionName(line.text)) {
-            headers_.add(NameHash(*name), offset);
-        }
+        at = offset;
+        headers_.add(NameHash(*SectionName(NextLine(text_, at).text)), offset);
     }
     headers_.seal();
 }
 
 ProfileDocument::Section& ProfileDocument::indexed(std::size_t offset) const {
-    const auto known = sections_.find(offset);
-    if (known != sections_.end()) {
-        return known->second;
+    const auto [place, isNew] = sections_.try_emplace(offset);
+    Section& section = place->second;
+    if (!isNew) {
+        return section;
     }
-    Section section;
-    section.begin = offset;
-    std::size_t at = offset;
-    NextLine(text_, at);
-    section.insertAt = at;
-    while (at < text_.size()) {
-        if (const std::size_t breakLength = EmptyLineBreak(text_, at); breakLength > 0) {
-            at += breakLength;
-            continue;
+    // A section is made in its place in the map; one left half-indexed would be taken for whole.
+    try {
+        section.begin = offset;
+        section.keyLines.reserve(kUsualKeyCount);
+        section.keys.reserve(kUsualKeyCount);
+        std::size_t at = offset;
+        NextLine(text_, at);
+        section.insertAt = at;
+        while (at < text_.size()) {
+            if (const std::size_t breakLength = EmptyLineBreak(text_, at); breakLength > 0) {
+                at += breakLength;
+                continue;
+            }
+            const std::size_t start = at;
+            const std::string_view line = NextLine(text_, at).text;
+            const char first = FirstNonBlank(line);
+            if (first == '[') {
+                at = start;
+                break;
+            }
+            if (first == ';') {
+                continue;
+            }
+            if (const auto equals = line.find('='); equals != std::string_view::npos) {
+                section.keys.add(NameHash(line.substr(0, equals)), section.keyLines.size());
+                section.keyLines.push_back(KeyLine{static_cast<std::uint32_t>(start),
+                                                   static_cast<std::uint32_t>(line.size())});
+                section.insertAt = at;
+            }
         }
-        const std::size_t start = at;
-        const std::string_view line = NextLine(text_, at).text;
-        if (SectionName(line)) {
-            at = start;
-            break;
-        }
-        if (const auto equals = EqualsSign(line)) {
-            section.keys.add(NameHash(line.substr(0, *equals)), start);
-            section.insertAt = at;
-        }
+        section.end = at;
+        section.keys.seal();
+    } catch (...) {
+        sections_.erase(place);
+        throw;
     }
-    section.end = at;
-    section.keys.seal();
-    return sections_.emplace(offset, std::move(section)).first->second;
+    return section;
 }
 
 ProfileDocument::Section* ProfileDocument::find(std::string_view section) const {
@@ -209,26 +277,23 @@ ProfileDocument::Section* ProfileDocument::find(std::string_view section) const 
     return found;
 }
 
-std::string_view ProfileDocument::lineText(const Section& section, std::size_t offset) const {
-    const auto changed = section.changedLines.find(offset);
-    if (changed != section.changedLines.end()) {
-        return *changed->second;
-    }
-    std::size_t at = offset;
-    return NextLine(text_, at).text;
-}
-
 std::optional<ProfileDocument::FoundKey> ProfileDocument::findKey(Section& section,
                                                                   std::string_view key) const {
+    key = TrimBlanks(key);
     std::optional<FoundKey> found;
-    section.keys.visit(NameHash(key), [&](std::size_t offset) {
-        const auto changed = section.changedLines.find(offset);
-        if (changed != section.changedLines.end() && !changed->second) {
-            return false;
+    section.keys.visit(NameHash(key), [&](std::size_t place) {
+        const KeyLine& keyLine = section.keyLines[place];
+        const std::size_t offset = keyLine.offset;
+        std::string_view line = std::string_view(text_).substr(offset, keyLine.length);
+        if (const auto changed = section.changedLines.find(offset);
+            changed != section.changedLines.end()) {
+            if (!changed->second) {
+                return false;
+            }
+            line = *changed->second;
         }
-        const std::string_view line = lineText(section, offset);
-        if (IsKeyLine(line, key)) {
-            found = FoundKey{offset, nullptr, line};
+        if (const auto equals = KeyLineEquals(line, key)) {
+            found = FoundKey{offset, nullptr, line, *equals};
         }
         return found.has_value();
     });
@@ -236,15 +301,15 @@ std::optional<ProfileDocument::FoundKey> ProfileDocument::findKey(Section& secti
         return found;
     }
     for (std::string& added : section.added) {
-        if (IsKeyLine(added, key)) {
-            return FoundKey{0, &added, added};
+        if (const auto equals = KeyLineEquals(added, key)) {
+            return FoundKey{0, &added, added, *equals};
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ProfileDocument::value(std::string_view section,
-                                                  std::string_view key) const {
+std::optional<std::string_view> ProfileDocument::value(std::string_view section,
+                                                       std::string_view key) const {
     Section* found = find(section);
     if (found == nullptr) {
         return std::nullopt;
@@ -253,7 +318,7 @@ std::optional<std::string> ProfileDocument::value(std::string_view section,
     if (!line) {
         return std::nullopt;
     }
-    return ValueOf(line->line);
+    return ValueOf(line->line, line->equals);
 }
 
 void ProfileDocument::setValue(std::string_view section, std::string_view key,
@@ -272,7 +337,7 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key,
         return;
     }
     std::string text(line->line);
-    const auto valueStart = text.find_first_not_of(kBlanks, *EqualsSign(text) + 1);
+    const auto valueStart = text.find_first_not_of(kBlanks, line->equals + 1);
     text.replace(valueStart == std::string::npos ? text.size() : valueStart, std::string::npos,
                  value);
     if (line->added != nullptr) {

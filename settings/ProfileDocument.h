@@ -34,7 +34,9 @@ class ProfileDocument final {
     ProfileDocument() = default;
     explicit ProfileDocument(std::string text);
 
-    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // The value as it stands in the document's text or in a changed line: valid until the
+    // document next changes.
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
     // Replaces the key's value in its line, keeping the line up to the value, or adds the key
     // after the last key line of the section (just after its header when it has no key), or adds
@@ -60,13 +62,20 @@ class ProfileDocument final {
     static std::string storedForm(std::string_view value);
 
   private:
+    // A key line of the text, as a section's index found it, so that a look-up reads it no more.
+    struct KeyLine {
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;  // without the line break
+    };
     // A section that was looked into: where it is in the text (nothing for one added at the end of
-    // the file), its key lines by name hash then by place, and its changes.
+    // the file), its key lines in order and by name hash, and its changes.
     struct Section {
         std::size_t begin = 0;
         std::size_t end = 0;
         // Just after the last key line, or after the header: where added keys go.
         std::size_t insertAt = 0;
+        std::vector<KeyLine> keyLines;
+        // Each name hash with the places in keyLines of its lines.
         NameOffsets keys;
         // By the line's offset: its new text without the line break, or nothing once removed.
         std::map<std::size_t, std::optional<std::string>> changedLines;
@@ -80,12 +89,12 @@ class ProfileDocument final {
         std::size_t offset = 0;
         std::string* added = nullptr;
         std::string_view line;
+        std::size_t equals = 0;  // where its "=" is
     };
 
     Section* find(std::string_view section) const;
     Section& indexed(std::size_t offset) const;
     std::optional<FoundKey> findKey(Section& section, std::string_view key) const;
-    std::string_view lineText(const Section& section, std::size_t offset) const;
 
     std::string text_;
     NameOffsets headers_;

@@ -1,7 +1,11 @@
 #include "settings/editIni.h"
 
+#include <charconv>
 #include <climits>
 #include <cstring>
+#include <iterator>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "base/PathSeparator.h"
@@ -22,8 +26,14 @@ constexpr int kPathValue = 32767 * 3 + 1;
 constexpr int kPathValue = PATH_MAX;
 #endif
 
-std::string Numbered(const char* base, int number) {
-    return base + std::to_string(number);
+// Made in one string, not through a temporary one for the number.
+std::string Numbered(std::string_view base, int number) {
+    char digits[std::numeric_limits<int>::digits10 + 2];
+    char* const end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    std::string name;
+    name.reserve(base.size() + static_cast<std::size_t>(end - digits));
+    name.append(base).append(std::begin(digits), end);
+    return name;
 }
 
 // A stored number that a list cannot take counts as missing.
@@ -75,17 +85,15 @@ std::string EditIni::GetReadPath(const std::string& fileName) const {
 StoredSettings EditIni::LoadSettings(const std::string& fileName) {
     StoredSettings stored;
     const std::string path = GetReadPath(fileName);
-    // One buffer for every value: only what a call copies into it, up to its NUL, is read.
-    std::string buffer;
+    // One buffer for every value, never cleared: only what a call copies into it, up to its NUL,
+    // is read.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kPathValue);
     const auto readText = [&](const std::string& section, const std::string& key, int size) {
-        if (buffer.size() < static_cast<std::size_t>(size)) {
-            buffer.resize(static_cast<std::size_t>(size));
-        }
         const auto count =
-            profile_.GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
+            profile_.GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.get(),
                                               static_cast<std::uint32_t>(size), path.c_str());
         // The value is a C string: a NUL byte in the file ends it, as it would on Windows.
-        return FromSystemCodePage(std::string_view(buffer.data(), ::strnlen(buffer.data(), count)));
+        return FromSystemCodePage(std::string_view(buffer.get(), ::strnlen(buffer.get(), count)));
     };
     const auto readNumber = [&](const char* key, int fallback) {
         return static_cast<int>(
@@ -93,24 +101,25 @@ StoredSettings EditIni::LoadSettings(const std::string& fileName) {
     };
 
     for (int m = 0; m < kNameModeCount; ++m) {
+        const std::string section = Numbered("history_path", m);
         for (int o = 0; o < 2; ++o) {
-            const std::string text =
-                readText(Numbered("history_path", m), Numbered("OptDir", o), kShortValue);
+            const std::string text = readText(section, Numbered("OptDir", o), kShortValue);
             if (!text.empty()) {
                 stored.history.historyOptDir(m, o) = Trim(text);
             }
         }
     }
     for (int m = 0; m < kNameModeCount; ++m) {
+        const std::string section = Numbered("history_path_list", m);
         for (int j = 0; j < kRecentPathCount; ++j) {
-            stored.recentPaths[m][j] =
-                readText(Numbered("history_path_list", m), Numbered("path", j), kPathValue);
+            stored.recentPaths[m][j] = readText(section, Numbered("path", j), kPathValue);
         }
     }
     for (int m = 0; m < kNameModeCount; ++m) {
+        const std::string section = Numbered("history_path_text", m);
         for (int r = 0; r < kPathRowCount; ++r) {
             stored.history.historyPathText(m, r) =
-                readText(Numbered("history_path_text", m), Numbered("path", r), kPathValue);
+                readText(section, Numbered("path", r), kPathValue);
         }
     }
     for (std::size_t k = 0; k < stored.dateTime.size(); ++k) {
@@ -134,9 +143,9 @@ StoredSettings EditIni::LoadSettings(const std::string& fileName) {
     stored.autoExit = readBox("auto_exit");
     // Sections of their own after the rest, which earlier versions pass over.
     for (int m = 0; m < kNameModeCount; ++m) {
+        const std::string section = Numbered("history_label", m);
         for (int j = 0; j < kRecentLabelCount; ++j) {
-            stored.recentLabels[m][j] =
-                Trim(readText(Numbered("history_label", m), Numbered("label", j), kPathValue));
+            stored.recentLabels[m][j] = Trim(readText(section, Numbered("label", j), kPathValue));
         }
     }
     return stored;

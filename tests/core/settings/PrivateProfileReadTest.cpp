@@ -100,6 +100,54 @@ TEST_F(ProfileRead, EveryKindOfLineBreakEndsALine) {
     }
 }
 
+TEST_F(ProfileRead, OnlyABracketThatOpensItsLineStartsASection) {
+    useFile(
+        " \t[first]\n"
+        "path=C:\\[old]\n"
+        "x [fake]\n"
+        "a=1\n"
+        "\t [fake]=2\n"
+        "b=[x]\r"
+        "  [second]\r"
+        "a=3\r\n"
+        "[[third]]\n"
+        "a=4");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"first", "path", "C:\\[old]"},
+        {"first", "a", "1"},
+        {"old", "a", "default"},
+        {"fake", "a", "default"},
+        // "\t [fake]=2" opens a section, as any line that starts with "[" does.
+        {"fake", "b", "[x]"},
+        {"second", "a", "3"},
+        {"[third", "a", "4"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read(c.section, c.key, "default"), c.expected) << c.section << "/" << c.key;
+    }
+}
+
+// Lines are looked through several bytes at a time: a break at any place among them ends the line.
+TEST_F(ProfileRead, ALineBreakEndsALineWhereverItFalls) {
+    std::string file = "[s]\n";
+    for (std::size_t length = 0; length < 20; ++length) {
+        file += "k" + std::to_string(length) + "=" + std::string(length, 'v') +
+                (length % 3 == 0   ? "\r\n"
+                 : length % 3 == 1 ? "\r"
+                                   : "\n");
+    }
+    useFile(file);
+    for (std::size_t length = 0; length < 20; ++length) {
+        const std::string key = "k" + std::to_string(length);
+        EXPECT_EQ(read("s", key.c_str(), "default"), std::string(length, 'v')) << key;
+    }
+}
+
 TEST_F(ProfileRead, TextsAreCutToWholeCharactersThatFitTheBuffer) {
     const std::string long300(300, 'p');
     const std::string aroundLimit = std::string(253, 'a') + "あ";  // its 3 bytes cross 254
