@@ -1,5 +1,7 @@
 #include "toolkit/win32/Dpi.h"
 
+#include "toolkit/win32/SystemLibrary.h"
+
 namespace tarvoline {
 
 namespace {
@@ -7,8 +9,7 @@ namespace {
 // Looked up at run time: both came with Windows 10, and the program still starts without them.
 template <typename Function>
 Function User32Function(const char* name) {
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
+    return LibraryFunction<Function>(::GetModuleHandleW(L"user32.dll"), name);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <objbase.h>
 
+#include "toolkit/win32/SystemLibrary.h"
+
 namespace tarvoline {
 
 namespace {
@@ -13,19 +15,12 @@ struct Ole32Calls {
     Create create = nullptr;
 };
 
-template <typename Function>
-Function Named(HMODULE module, const char* name) {
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
-}
-
-// From the system's own folder only, never from beside the program.
 const Ole32Calls& Ole32() {
     static const Ole32Calls calls = [] {
         Ole32Calls found;
-        if (const HMODULE module =
-                ::LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-            found.initialize = Named<Ole32Calls::Initialize>(module, "CoInitializeEx");
-            found.create = Named<Ole32Calls::Create>(module, "CoCreateInstance");
+        if (const HMODULE module = SystemLibrary(L"ole32.dll")) {
+            found.initialize = LibraryFunction<Ole32Calls::Initialize>(module, "CoInitializeEx");
+            found.create = LibraryFunction<Ole32Calls::Create>(module, "CoCreateInstance");
         }
         return found;
     }();

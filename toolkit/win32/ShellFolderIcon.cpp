@@ -2,23 +2,15 @@
 
 #include <shellapi.h>
 
+#include "toolkit/win32/SystemLibrary.h"
+
 namespace tarvoline {
 
 namespace {
 
-// From the system's own folder only, never from beside the program.
 HMODULE Shell32() {
-    static const HMODULE shell32 =
-        ::LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    static const HMODULE shell32 = SystemLibrary(L"shell32.dll");
     return shell32;
-}
-
-// nullptr where the system has no such call.
-template <typename Function>
-Function Shell32Function(const char* name) {
-    return Shell32() == nullptr ? nullptr
-                                : reinterpret_cast<Function>(reinterpret_cast<void (*)()>(
-                                      ::GetProcAddress(Shell32(), name)));
 }
 
 }  // namespace
@@ -26,8 +18,8 @@ Function Shell32Function(const char* name) {
 HICON ShellFolderIcon(bool open) {
     using StockIconCall = HRESULT(WINAPI*)(SHSTOCKICONID, UINT, SHSTOCKICONINFO*);
     using FileInfoCall = DWORD_PTR(WINAPI*)(LPCWSTR, DWORD, SHFILEINFOW*, UINT, UINT);
-    static const auto stockIcon = Shell32Function<StockIconCall>("SHGetStockIconInfo");
-    static const auto fileInfo = Shell32Function<FileInfoCall>("SHGetFileInfoW");
+    static const auto stockIcon = LibraryFunction<StockIconCall>(Shell32(), "SHGetStockIconInfo");
+    static const auto fileInfo = LibraryFunction<FileInfoCall>(Shell32(), "SHGetFileInfoW");
     SHSTOCKICONINFO info{};
     info.cbSize = sizeof info;
     if (stockIcon != nullptr &&
